@@ -1,0 +1,5 @@
+# AddressSanitizer and UndefinedBehaviorSanitizer for a separate build directory.
+if(KV_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()

@@ -1,0 +1,26 @@
+#include "platform/program_end.h"
+
+#include "platform/seam.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace kv::platform {
+namespace {
+class ImmediateProgramEnd final : public ProgramEnd {
+public:
+    void end_now(int exit_code) override {
+        std::fflush(nullptr);
+        std::_Exit(exit_code);
+    }
+};
+}  // namespace
+
+ProgramEnd& ProgramEnd::real() {
+    static ImmediateProgramEnd instance;
+    return instance;
+}
+
+ProgramEnd& program_end() { return Seam<ProgramEnd>::get(); }
+
+}  // namespace kv::platform

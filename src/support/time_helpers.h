@@ -1,0 +1,26 @@
+#pragma once
+// Time display and conversion, and small number helpers.
+#include <cstdint>
+#include <string>
+
+namespace kv {
+
+// Milliseconds as [h:]mm:ss,hh. Untrimmed: a leading "-" or blank. Trimmed: leading zeros and
+// colons removed while the text is longer than 4 characters, "-" only when negative.
+std::string Display_Mill_Time(int32_t ms, bool trim);
+// Hours, minutes, seconds or hundredths ("h", "m", "s", "t") of a time of day in ms.
+int16_t Get_Time_Component(const std::string& selector, int32_t ms);
+// Seconds since midnight of the time in a text ("01:02:03" gives 3723); 0 when it holds none.
+int32_t Time_To_Seconds(const std::string& text);
+// a / b rounded half to even, times b; error 11 for b = 0.
+int32_t Round_To_Multiple(int32_t a, int16_t b);
+int32_t Half_Round(int32_t x);
+int16_t Field_Parity(int32_t x);
+// Milliseconds since local midnight.
+int32_t Local_Mill_Of_Day();
+// The millisecond tick (wraps after 2^32 ms, kept as the same 32 bits).
+int32_t Get_Mill_Tick();
+int32_t Min_Long(int32_t a, int32_t b);
+int32_t Max_Variant(double a, double b);
+
+}  // namespace kv

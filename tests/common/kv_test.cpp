@@ -1,0 +1,79 @@
+#include "kv_test.h"
+
+#include "support/globals.h"
+#include "support/loaded_forms.h"
+#include "support/startup.h"
+#include "support/trace.h"
+
+#include <QDir>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace kv::test {
+
+void KvTest::SetUp() {
+    temp_.emplace();
+    ASSERT_TRUE(temp_->isValid());
+    for (const char* folder : {"data", "run", "root"}) QDir(temp_->path()).mkpath(folder);
+    ::setenv("XDG_DATA_HOME", temp_path("data").c_str(), 1);
+    ::setenv("XDG_RUNTIME_DIR", temp_path("run").c_str(), 1);
+    ::setenv("KELVARON_ROOT", temp_path("root").c_str(), 1);
+
+    Reset_Startup_State();
+    Reset_Trace_State();
+    Loaded_Forms::Clear();
+    Trap_Errors = true;  // as in every delivered run
+
+    trace.set_viewer_present(false);
+    printers.set_output_folder(temp_path("root"));
+
+    dialogs_seam_.emplace(&dialogs);
+    clock_seam_.emplace(&clock);
+    keys_seam_.emplace(&keys);
+    end_seam_.emplace(&program_end);
+    trace_seam_.emplace(&trace);
+    urls_seam_.emplace(&urls);
+    printers_seam_.emplace(&printers);
+    keep_awake_seam_.emplace(&keep_awake);
+    errors_seam_.emplace(&errors);
+}
+
+void KvTest::TearDown() {
+    EXPECT_TRUE(dialogs.unexpected().empty()) << "unexpected prompts: " << ::testing::PrintToString(dialogs.unexpected());
+    EXPECT_TRUE(dialogs.unanswered().empty()) << "prompts that never came: "
+                                              << ::testing::PrintToString(dialogs.unanswered());
+    EXPECT_TRUE(errors.reports().empty()) << "error reports: " << ::testing::PrintToString(errors.reports());
+    errors_seam_.reset();
+    keep_awake_seam_.reset();
+    printers_seam_.reset();
+    urls_seam_.reset();
+    trace_seam_.reset();
+    end_seam_.reset();
+    keys_seam_.reset();
+    clock_seam_.reset();
+    dialogs_seam_.reset();
+    Loaded_Forms::Clear();
+    temp_.reset();
+}
+
+std::string KvTest::temp_path(const std::string& name) const { return temp_->filePath(QString::fromStdString(name)).toStdString(); }
+
+void KvTest::initialise_with_settings_file() {
+    Write_File_Bytes(data_home() + "/Kelvaron.ini", "");
+    Kelvaron_Initialization();
+}
+
+std::string Read_File_Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void Write_File_Bytes(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+}  // namespace kv::test

@@ -1,0 +1,13 @@
+// Test programs run with an (offscreen) application object, as the program does.
+#include <QApplication>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Kelvaron");
+    QApplication::setApplicationDisplayName("Kelvaron");
+    return RUN_ALL_TESTS();
+}
