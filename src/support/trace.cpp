@@ -26,9 +26,22 @@ std::string program_name() {
 
 std::string trace_detail::format_double(double value) { return QString::number(value, 'g', 15).toStdString(); }
 
+namespace {
+// The viewer is looked for once per run; one started later is not found.
+void Find_Trace_Window() { Trace_Viewer_Found = platform::trace_sink().find_viewer(); }
+
+void Send_Trace(const std::vector<std::optional<std::string>>& values) {
+    try {
+        platform::trace_sink().send(Utf8_To_Latin1(Trace_Line_Text(values)));
+    } catch (...) {
+        // A trace line never disturbs its caller.
+    }
+}
+}  // namespace
+
 bool Trace_Window_Found() {
     if (!Trace_Searched) {
-        Trace_Viewer_Found = platform::trace_sink().find_viewer();
+        Find_Trace_Window();
         Trace_Searched = true;
     }
     return Trace_Viewer_Found;
@@ -56,11 +69,7 @@ void Trace_Values(const std::vector<std::optional<std::string>>& values) {
     // A busy machine (readings far apart) skips the line rather than slowing further.
     if (static_cast<uint32_t>(second - first) > 50) return;
     if (!Trace_Window_Found()) return;
-    try {
-        platform::trace_sink().send(Utf8_To_Latin1(Trace_Line_Text(values)));
-    } catch (...) {
-        // A trace line never disturbs its caller.
-    }
+    Send_Trace(values);
 }
 
 void Reset_Trace_State() {
