@@ -1,6 +1,7 @@
 #include "platform/dv_decoder.h"
 #include "platform/dv_encoder.h"
 #include "platform/picture_ops.h"
+#include "kv_test.h"
 #include "test_pictures.h"
 
 extern "C" {
@@ -18,6 +19,8 @@ namespace {
 
 using test::Bgr;
 using test::OwnedPicture;
+
+class DvCodec : public test::KvTest {};
 
 const Bgr kRed{0, 0, 255};
 const Bgr kBlue{255, 0, 0};
@@ -55,18 +58,18 @@ std::vector<std::uint8_t> encode_fields(DvSystem system, Bgr field1, Bgr field2)
     return ::testing::AssertionSuccess();
 }
 
-TEST(DvDecoder, LibavcodecHasOne) {
+TEST_F(DvCodec, LibavcodecHasADecoder) {
     EXPECT_TRUE(has_dv_decoder());
     EXPECT_EQ(dv_decoder_name(), "dvvideo");
 }
 
-TEST(DvFormat, SystemOfAByteCount) {
+TEST_F(DvCodec, SystemOfAByteCount) {
     EXPECT_EQ(dv_system_of_size(144000), DvSystem::Pal);
     EXPECT_EQ(dv_system_of_size(120000), DvSystem::Ntsc);
     for (std::size_t other : {0u, 119999u, 143999u, 144001u, 288000u}) EXPECT_FALSE(dv_system_of_size(other)) << other;
 }
 
-TEST(DvDecoder, KeepsTheFieldsAndTheirColoursApart) {
+TEST_F(DvCodec, DecoderKeepsTheFieldsAndTheirColoursApart) {
     for (DvSystem system : {DvSystem::Pal, DvSystem::Ntsc}) {
         const auto bytes = encode_fields(system, kRed, kBlue);
         ASSERT_EQ(bytes.size(), dv_frame_bytes(system));
@@ -111,7 +114,7 @@ struct RawDecode {
     int plane_at(int plane, int x, int y) const { return frame->data[plane][y * frame->linesize[plane] + x]; }
 };
 
-TEST(DvDecoder, PalChromaRowsAreInterlacedAsTheLumaRows) {
+TEST_F(DvCodec, PalChromaRowsAreInterlacedAsTheLumaRows) {
     // The convention the field-wise conversion rests on, read straight from libavcodec: in a
     // PAL 4:2:0 frame, chroma row 2k belongs to the top field and 2k + 1 to the bottom field.
     const RawDecode raw(encode_fields(DvSystem::Pal, kRed, kBlue));
@@ -128,7 +131,7 @@ TEST(DvDecoder, PalChromaRowsAreInterlacedAsTheLumaRows) {
     }
 }
 
-TEST(DvDecoder, AWholeFrameConversionWouldSmearTheFields) {
+TEST_F(DvCodec, AWholeFrameConversionWouldSmearTheFields) {
     // Why the decoder converts each field on its own: converted as one progressive picture,
     // the red rows of this frame come out far from red.
     const RawDecode raw(encode_fields(DvSystem::Pal, kRed, kBlue));
@@ -142,9 +145,10 @@ TEST(DvDecoder, AWholeFrameConversionWouldSmearTheFields) {
     EXPECT_FALSE(rows_near(frame, 1, kRed));
 }
 
-class DvDecoderFailure : public ::testing::Test {
+class DvDecoderFailure : public test::KvTest {
 protected:
     void SetUp() override {
+        KvTest::SetUp();
         good = encode_fields(DvSystem::Pal, kRed, kBlue);
         // The picture of an earlier frame, which a failed decode must not leave standing.
         picture.paint([](int, int) { return kGreen; });
@@ -211,13 +215,13 @@ TEST_F(DvDecoderFailure, AMovedFromDecoderDecodesNothing) {
     EXPECT_EQ(taker.decode(good, picture.view()), DvDecodeStatus::Ok);
 }
 
-TEST(DvEncoder, RefusesAPictureOfAnotherSize) {
+TEST_F(DvCodec, EncoderRefusesAPictureOfAnotherSize) {
     OwnedPicture ntsc_sized(kDvWidth, kDvNtscHeight);
     DvEncoder encoder(DvSystem::Pal);
     EXPECT_THROW(encoder.encode(ntsc_sized.view()), std::invalid_argument);
 }
 
-TEST(DvDecoder, DescribesEveryStatus) {
+TEST_F(DvCodec, DecoderDescribesEveryStatus) {
     for (auto status : {DvDecodeStatus::Ok, DvDecodeStatus::NoDecoder, DvDecodeStatus::WrongFrameSize,
                         DvDecodeStatus::NotDvData, DvDecodeStatus::WrongPictureSize, DvDecodeStatus::DecodeFailed,
                         DvDecodeStatus::ConversionFailed})

@@ -1,4 +1,5 @@
 #include "platform/picture_ops.h"
+#include "kv_test.h"
 #include "support/errors.h"
 #include "test_pictures.h"
 
@@ -12,6 +13,8 @@ namespace {
 using test::Bgr;
 using test::OwnedPicture;
 
+class PixelRoutines : public test::KvTest {};
+
 // Every pixel of row y carries y in its blue byte and x in its green byte.
 Bgr tag(int x, int y) { return {static_cast<std::uint8_t>(y), static_cast<std::uint8_t>(x), 200}; }
 
@@ -21,7 +24,7 @@ std::vector<int> rows_of(const OwnedPicture& picture) {
     return rows;
 }
 
-TEST(PictureView, RowsAreBottomUpWithPaddedStride) {
+TEST_F(PixelRoutines, PictureViewRowsAreBottomUpWithPaddedStride) {
     EXPECT_EQ(dib_stride(720), 2160);
     EXPECT_EQ(dib_stride(1), 4);
     EXPECT_EQ(dib_stride(5), 16);
@@ -33,7 +36,7 @@ TEST(PictureView, RowsAreBottomUpWithPaddedStride) {
     EXPECT_EQ(picture.bytes()[2 * 16 + 3 * 4 + 1], 4);
 }
 
-TEST(FieldExtraction, SourceRowsOfEachFieldRow) {
+TEST_F(PixelRoutines, FieldExtractionSourceRowsOfEachFieldRow) {
     const struct {
         int field;
         int height;
@@ -53,7 +56,7 @@ TEST(FieldExtraction, SourceRowsOfEachFieldRow) {
     }
 }
 
-TEST(FieldExtraction, FieldOneIsTheOddRowsFromTheTopAndFieldTwoTheEven) {
+TEST_F(PixelRoutines, FieldExtractionFieldOneIsTheOddRowsFromTheTopAndFieldTwoTheEven) {
     OwnedPicture frame(5, 8);
     frame.paint(tag);
     for (int field : {1, 2}) {
@@ -69,7 +72,7 @@ TEST(FieldExtraction, FieldOneIsTheOddRowsFromTheTopAndFieldTwoTheEven) {
     }
 }
 
-TEST(FieldExtraction, InPlaceGivesTheSamePicture) {
+TEST_F(PixelRoutines, FieldExtractionInPlaceGivesTheSamePicture) {
     for (int field : {1, 2}) {
         OwnedPicture frame(7, 9);
         frame.paint(tag);
@@ -80,7 +83,7 @@ TEST(FieldExtraction, InPlaceGivesTheSamePicture) {
     }
 }
 
-TEST(FieldExtraction, RefusesBadArgumentsWithoutWriting) {
+TEST_F(PixelRoutines, FieldExtractionRefusesBadArgumentsWithoutWriting) {
     OwnedPicture frame(4, 4, 1);
     OwnedPicture out(4, 4, 9);
     OwnedPicture other(4, 6, 9);
@@ -97,7 +100,7 @@ TEST(FieldExtraction, RefusesBadArgumentsWithoutWriting) {
     }
 }
 
-TEST(Rotate90, TurnsClockwise) {
+TEST_F(PixelRoutines, Rotate90TurnsClockwise) {
     OwnedPicture source(3, 2);
     const Bgr top_left{1, 0, 0}, top_right{2, 0, 0}, bottom_left{3, 0, 0}, bottom_right{4, 0, 0};
     source.set(0, 0, top_left);
@@ -112,7 +115,7 @@ TEST(Rotate90, TurnsClockwise) {
     EXPECT_EQ(turned.at(0, 2), bottom_right);
 }
 
-TEST(Rotate90, TopRowBecomesTheRightMostColumnOfALargePicture) {
+TEST_F(PixelRoutines, Rotate90TopRowBecomesTheRightMostColumnOfALargePicture) {
     // Larger than the tiles the turn works in, with padded rows on both sides.
     const int width = 70, height = 37;
     OwnedPicture source(width, height);
@@ -123,14 +126,14 @@ TEST(Rotate90, TopRowBecomesTheRightMostColumnOfALargePicture) {
         for (int x = 0; x < width; ++x) ASSERT_EQ(turned.at(height - 1 - y, x), source.at(x, y)) << x << "," << y;
 }
 
-TEST(Rotate90, RefusesAPictureOfTheWrongShape) {
+TEST_F(PixelRoutines, Rotate90RefusesAPictureOfTheWrongShape) {
     OwnedPicture source(4, 2);
     OwnedPicture same_shape(4, 2);
     EXPECT_THROW(Rotate90(source.view(), same_shape.view()), std::invalid_argument);
     EXPECT_THROW(Rotate90(source.view(), source.view()), std::invalid_argument);
 }
 
-TEST(FlipImageRGB24, MirrorsLeftToRight) {
+TEST_F(PixelRoutines, FlipImageRGB24MirrorsLeftToRight) {
     for (int width : {1, 4, 5}) {
         OwnedPicture picture(width, 2);
         picture.paint(tag);
@@ -140,7 +143,7 @@ TEST(FlipImageRGB24, MirrorsLeftToRight) {
     }
 }
 
-TEST(LBlend, KeepsTheLighterOrDarkerPixel) {
+TEST_F(PixelRoutines, LBlendKeepsTheLighterOrDarkerPixel) {
     const Bgr dark{10, 10, 10}, light{200, 220, 240}, blue{255, 0, 0}, green{0, 255, 0};
     OwnedPicture source(2, 1);
     source.set(0, 0, light);
@@ -158,7 +161,7 @@ TEST(LBlend, KeepsTheLighterOrDarkerPixel) {
     EXPECT_THROW(LBlend(source.view(), target.view(), 3), std::invalid_argument);
 }
 
-TEST(ABlend, WeighsSourceAgainstReference) {
+TEST_F(PixelRoutines, ABlendWeighsSourceAgainstReference) {
     OwnedPicture source(1, 1), reference(1, 1);
     source.set(0, 0, {200, 100, 0});
     reference.set(0, 0, {0, 101, 255});
@@ -179,7 +182,7 @@ TEST(ABlend, WeighsSourceAgainstReference) {
     EXPECT_EQ(source.at(0, 0), (Bgr{100, 101, 128}));
 }
 
-TEST(BlendVersion, IsSixtyFourCharactersOfOurOwn) {
+TEST_F(PixelRoutines, BlendVersionIsSixtyFourCharactersOfOurOwn) {
     const std::string_view version = BlendVersion();
     EXPECT_EQ(version.size(), kBlendVersionLength);
     EXPECT_TRUE(version.starts_with("Kelvaron picture routines"));
