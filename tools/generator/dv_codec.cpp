@@ -65,6 +65,7 @@ DV_Encoder::DV_Encoder(Video_System system) : system_(system), context_(std::mak
     // Let the encoder code blocks field by field where the two fields differ, so that each
     // field keeps its own content through the compression.
     c->flags |= AV_CODEC_FLAG_INTERLACED_DCT;
+    // One thread: more hardly speed the encoder up, and tests run side by side.
     c->thread_count = 1;
     if (int rc = avcodec_open2(c, codec, nullptr); rc < 0) Fail("cannot open the DV encoder", rc);
     context_->frame.reset(av_frame_alloc());
@@ -113,7 +114,7 @@ DV_Decoder::DV_Decoder() : context_(std::make_unique<Context>()) {
     const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_DVVIDEO);
     if (!codec) throw std::runtime_error("libavcodec has no DV decoder");
     context_->codec.reset(avcodec_alloc_context3(codec));
-    context_->codec->thread_count = 1;
+    context_->codec->thread_count = 1;  // frame threads would hold the picture back
     if (int rc = avcodec_open2(context_->codec.get(), codec, nullptr); rc < 0) Fail("cannot open the DV decoder", rc);
     context_->frame.reset(av_frame_alloc());
     context_->packet.reset(av_packet_alloc());

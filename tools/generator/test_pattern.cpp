@@ -1,6 +1,7 @@
 #include "generator/test_pattern.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -86,8 +87,19 @@ QImage Paint_Test_Field(int field, int64_t frame_number, int stream, Video_Syste
 }
 
 QImage Paint_Test_Frame(int64_t frame_number, int stream, Video_System system) {
-    return Interleave_Fields(Paint_Test_Field(1, frame_number, stream, system),
-                             Paint_Test_Field(2, frame_number, stream, system));
+    using namespace test_pattern;
+    // One picture, each row filled in the colour of its field; the bands are alike in both.
+    const int height = Picture_Height(system);
+    QImage image(DV_Width, height, QImage::Format_RGB32);
+    const QRgb colour[2] = {Field_2_Colour.rgb(), Field_1_Colour.rgb()};
+    for (int row = 0; row < height; ++row) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
+        std::fill(line, line + DV_Width, colour[row & 1]);
+    }
+    QPainter painter(&image);
+    Paint_Bits(painter, Band_Rect(DV_Width, height, Frame_Band_Top, Frame_Band_Bottom), frame_number);
+    Paint_Bits(painter, Band_Rect(DV_Width, height, Stream_Band_Top, Stream_Band_Bottom), stream);
+    return image;
 }
 
 Pattern_Reading Read_Test_Pattern(const QImage& field_picture) {

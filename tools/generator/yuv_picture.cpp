@@ -61,24 +61,27 @@ Yuv_Picture Picture_To_Yuv(const QImage& picture, Video_System system) {
                                     std::to_string(picture.width()) + " x " +
                                     std::to_string(picture.height()));
     }
-    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
-    std::vector<int> cb_sum(out.cb.size(), 0), cr_sum(out.cb.size(), 0), count(out.cb.size(), 0);
+    const QImage rgb = picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32
+                           ? picture
+                           : picture.convertToFormat(QImage::Format_RGB32);
+    // Every chroma sample averages four pixels: 2 x 2 of one field (PAL) or 4 x 1 (NTSC).
+    const int column_shift = system == Video_System::PAL ? 1 : 2;
+    std::vector<int> cb_sum(out.cb.size(), 0), cr_sum(out.cb.size(), 0);
     for (int row = 0; row < out.height; ++row) {
         const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(row));
         uint8_t* luma = out.y.data() + static_cast<size_t>(row) * out.width;
-        const size_t chroma_base = static_cast<size_t>(out.Chroma_Row(row)) * out.chroma_width;
+        int* cb_row = cb_sum.data() + static_cast<size_t>(out.Chroma_Row(row)) * out.chroma_width;
+        int* cr_row = cr_sum.data() + static_cast<size_t>(out.Chroma_Row(row)) * out.chroma_width;
         for (int x = 0; x < out.width; ++x) {
             const Rgb c{qRed(line[x]), qGreen(line[x]), qBlue(line[x])};
             luma[x] = Clip(Luma_Of(c));
-            const size_t i = chroma_base + out.Chroma_Col(x);
-            cb_sum[i] += Cb_Of(c);
-            cr_sum[i] += Cr_Of(c);
-            ++count[i];
+            cb_row[x >> column_shift] += Cb_Of(c);
+            cr_row[x >> column_shift] += Cr_Of(c);
         }
     }
     for (size_t i = 0; i < out.cb.size(); ++i) {
-        out.cb[i] = Clip((cb_sum[i] + count[i] / 2) / count[i]);
-        out.cr[i] = Clip((cr_sum[i] + count[i] / 2) / count[i]);
+        out.cb[i] = Clip((cb_sum[i] + 2) >> 2);
+        out.cr[i] = Clip((cr_sum[i] + 2) >> 2);
     }
     return out;
 }
