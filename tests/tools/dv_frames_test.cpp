@@ -24,6 +24,13 @@ struct Case {
     int stream;
 };
 
+std::string Describe(const Case& c) {
+    return std::string(c.system == Video_System::PAL ? "PAL" : "NTSC") + "_frame_" + std::to_string(c.frame_number) +
+           "_stream_" + std::to_string(c.stream);
+}
+std::string Case_Name(const ::testing::TestParamInfo<Case>& info) { return Describe(info.param); }
+void PrintTo(const Case& c, std::ostream* out) { *out << Describe(c); }
+
 class DvFramesTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(DvFramesTest, EachFieldDecodesToItsOwnContent) {
@@ -62,7 +69,8 @@ TEST_P(DvFramesTest, EachFieldDecodesToItsOwnContent) {
 INSTANTIATE_TEST_SUITE_P(Frames, DvFramesTest,
                          ::testing::Values(Case{Video_System::PAL, 1, 1}, Case{Video_System::PAL, 2, 2},
                                            Case{Video_System::PAL, 1234, 3}, Case{Video_System::PAL, 65535, 1},
-                                           Case{Video_System::NTSC, 7, 1}, Case{Video_System::NTSC, 40000, 2}));
+                                           Case{Video_System::NTSC, 7, 1}, Case{Video_System::NTSC, 40000, 2}),
+                         Case_Name);
 
 TEST(DvFrameTest, TheWholeFrameInterleavesTheTwoFields) {
     const QImage frame = Paint_Test_Frame(5, 1);
