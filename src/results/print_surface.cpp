@@ -4,6 +4,7 @@
 #include "results/print_state.h"
 #include "support/errors.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
@@ -57,6 +58,11 @@ void Preview_Page::repaint_from_picture() {
     painter->fillRect(image_.rect(), Qt::white);
     if (!picture_.isNull()) painter->drawImage(QPoint(0, 0), picture_);
     painter->restore();
+}
+
+void Preview_Page::Release() {
+    canvas_.reset();
+    painter_.reset();
 }
 
 void Preview_Page::Cls() {
@@ -129,13 +135,29 @@ void Printer_Page::Release() {
     printer_.reset();
 }
 
+namespace {
+// Painters and printers are let go while the application object still exists.
+void release_when_the_application_ends() {
+    static const bool registered = [] {
+        qAddPostRoutine([] {
+            Preview_Picture().Release();
+            The_Printer().Release();
+        });
+        return true;
+    }();
+    (void)registered;
+}
+}  // namespace
+
 Preview_Page& Preview_Picture() {
     static Preview_Page page;
+    release_when_the_application_ends();
     return page;
 }
 
 Printer_Page& The_Printer() {
     static Printer_Page printer;
+    release_when_the_application_ends();
     return printer;
 }
 

@@ -51,6 +51,8 @@ public:
     void Empty_Picture();
     const QImage& Picture() const { return picture_; }
     void Refresh() {}
+    // Ends drawing; the page stays as drawn and the next drawing starts afresh.
+    void Release();
 
 private:
     void repaint_from_picture();
