@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <utility>
 
 namespace kv {
 
@@ -23,6 +24,16 @@ Gdi_Object Device_Context::Select_Object(const Gdi_Object& object) {
     }
     return std::monostate{};
 }
+
+int32_t Device_Context::Set_Background_Mode(int32_t mode) {
+    // Only the two modes exist; any other value changes nothing and gives 0.
+    if (mode != TRANSPARENT && mode != OPAQUE) return 0;
+    return std::exchange(background_mode_, mode);
+}
+
+Colour_Ref Device_Context::Set_Background_Colour(Colour_Ref colour) { return std::exchange(background_colour_, colour); }
+
+Colour_Ref Device_Context::Set_Text_Colour(Colour_Ref colour) { return std::exchange(text_colour_, colour); }
 
 // ---- QImage ----
 

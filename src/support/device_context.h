@@ -40,6 +40,13 @@ enum Hatch_Style : int32_t {
     HS_DIAGCROSS = 5,
 };
 
+// What the gaps of a dashed or dotted pen and of a hatched brush show: the background colour
+// (opaque) or what was there before (transparent).
+enum Background_Mode : int32_t {
+    TRANSPARENT = 1,
+    OPAQUE = 2,
+};
+
 struct Gdi_Pen {
     int32_t style = PS_SOLID;
     int32_t width = 1;
@@ -76,9 +83,21 @@ public:
     const Gdi_Pen& Selected_Pen() const { return pen_; }
     const Gdi_Brush& Selected_Brush() const { return brush_; }
 
+    // The background mode (opaque at first), background colour (white) and text colour
+    // (black); each setter gives the previous value. They stay until changed again.
+    int32_t Set_Background_Mode(int32_t mode);
+    Colour_Ref Set_Background_Colour(Colour_Ref colour);
+    Colour_Ref Set_Text_Colour(Colour_Ref colour);
+    int32_t Background_Mode() const { return background_mode_; }
+    Colour_Ref Background_Colour() const { return background_colour_; }
+    Colour_Ref Text_Colour() const { return text_colour_; }
+
 private:
     Gdi_Pen pen_;
     Gdi_Brush brush_;
+    int32_t background_mode_ = OPAQUE;
+    Colour_Ref background_colour_ = RGB(255, 255, 255);
+    Colour_Ref text_colour_ = RGB(0, 0, 0);
 };
 
 class Image_Device_Context final : public Device_Context {

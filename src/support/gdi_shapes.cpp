@@ -55,8 +55,14 @@ void fill_with_brush(Device_Context& dc, const Gdi_Brush& brush, Span span, int 
     if (brush.style == BS_SOLID) {
         dc.Fill_Span(span.from, y, span.to - span.from + 1, brush.colour);
     } else if (brush.style == BS_HATCHED) {
-        for (int x = span.from; x <= span.to; ++x)
-            if (hatch_covers(brush.hatch, x, y)) dc.Set_Pixel(x, y, brush.colour);
+        const bool opaque = dc.Background_Mode() == OPAQUE;
+        for (int x = span.from; x <= span.to; ++x) {
+            if (hatch_covers(brush.hatch, x, y)) {
+                dc.Set_Pixel(x, y, brush.colour);
+            } else if (opaque) {
+                dc.Set_Pixel(x, y, dc.Background_Colour());
+            }
+        }
     }
 }
 
@@ -161,8 +167,14 @@ void draw_shape(Device_Context& dc, Shape shape, int x1, int y1, int x2, int y2)
     };
     std::stable_sort(ring.begin(), ring.end(), [&](const Pixel& a, const Pixel& b) { return key(a) < key(b); });
     Pen_Pattern pattern(pen);
-    for (const Pixel& p : ring)
-        if (pattern.next()) dc.Set_Pixel(p.x, p.y, pen.colour);
+    const bool opaque = dc.Background_Mode() == OPAQUE;
+    for (const Pixel& p : ring) {
+        if (pattern.next()) {
+            dc.Set_Pixel(p.x, p.y, pen.colour);
+        } else if (opaque) {
+            dc.Set_Pixel(p.x, p.y, dc.Background_Colour());
+        }
+    }
 }
 
 }  // namespace
@@ -186,10 +198,13 @@ void Draw_Shape_Line(Device_Context& dc, int x1, int y1, int x2, int y2) {
     const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
     const int steps = std::max(dx, -dy);
     int error = dx + dy, x = x1, y = y1;
+    const bool opaque = dc.Background_Mode() == OPAQUE;
     for (int i = 0; i < steps; ++i) {
         if (pattern.next()) {
             for (int row = y - reach_before; row <= y + reach_after; ++row)
                 dc.Fill_Span(x - reach_before, row, w, pen.colour);
+        } else if (opaque) {
+            dc.Set_Pixel(x, y, dc.Background_Colour());
         }
         const int twice = 2 * error;
         if (twice >= dy) {

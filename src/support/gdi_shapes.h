@@ -7,8 +7,9 @@
 //   without a pen the filled shape is one pixel narrower and lower;
 // - a pixel belongs to a shape when its centre lies strictly inside it;
 // - a line runs from its first point up to, not including, its last;
-// - dashed and dotted pens are one pixel wide (a wider one draws solid) and leave the gaps
-//   as they were, as do the gaps of a hatched brush.
+// - dashed and dotted pens are one pixel wide (a wider one draws solid); their gaps, like the
+//   gaps of a hatched brush, take the background colour in the opaque background mode and
+//   keep what was there in the transparent one.
 #include "support/device_context.h"
 
 namespace kv {

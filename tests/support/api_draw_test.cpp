@@ -115,12 +115,21 @@ TEST_F(ApiDrawTest, LinesStopBeforeTheirLastPoint) {
 }
 
 TEST_F(ApiDrawTest, DottedLaneLineAlternatesThreePixelsOnAndOff) {
+    // A new context is opaque: the gaps take the background colour.
+    dc.Set_Background_Colour(Blue);
     EXPECT_EQ(Draw_Line_Pen(dc, {0, 1}, {20, 1}, PS_DOT, 1, Red), 1);
-    for (int x = 0; x < 20; ++x) EXPECT_EQ(at(x, 1), (x / 3) % 2 == 0 ? Red : Black) << x;
+    for (int x = 0; x < 20; ++x) EXPECT_EQ(at(x, 1), (x / 3) % 2 == 0 ? Red : Blue) << x;
     EXPECT_EQ(at(20, 1), Black);
+
+    // Transparent: the gaps keep what was there, and the mode stays for later drawing.
+    EXPECT_EQ(dc.Set_Background_Mode(TRANSPARENT), OPAQUE);
+    EXPECT_EQ(Draw_Line_Pen(dc, {0, 2}, {20, 2}, PS_DOT, 1, Red), 1);
+    for (int x = 0; x < 20; ++x) EXPECT_EQ(at(x, 2), (x / 3) % 2 == 0 ? Red : Black) << x;
+    EXPECT_EQ(dc.Background_Mode(), TRANSPARENT);
 }
 
-TEST_F(ApiDrawTest, DashedOutlineLeavesGaps) {
+TEST_F(ApiDrawTest, ADashedOutlineLeavesGaps) {
+    dc.Set_Background_Mode(TRANSPARENT);
     Draw_Rect_Brush_Pen(dc, {0, 0}, {60, 40}, RGB(255, 255, 255), 8, BS_NULL, PS_DASH, 1, Red);
     int drawn = 0, gaps = 0;
     for (int x = 0; x < 60; ++x) (at(x, 0) == Red ? drawn : gaps)++;
@@ -129,11 +138,16 @@ TEST_F(ApiDrawTest, DashedOutlineLeavesGaps) {
     EXPECT_EQ(at(30, 20), Black);
 }
 
-TEST_F(ApiDrawTest, HatchedBrushFillsOnlyItsLines) {
+TEST_F(ApiDrawTest, AHatchedBrushFillsItsGapsOnlyWhenOpaque) {
     Draw_Rect_Brush_Pen(dc, {0, 0}, {17, 17}, Green, HS_HORIZONTAL, BS_HATCHED, PS_NULL, 1, Red);
     EXPECT_EQ(at(5, 8), Green);
-    EXPECT_EQ(at(5, 9), Black);
-    EXPECT_EQ(at(5, 15), Black);
+    EXPECT_EQ(at(5, 9), RGB(255, 255, 255));
+    EXPECT_EQ(at(5, 16), Black);  // outside: without a pen the shape is one pixel smaller
+
+    dc.Set_Background_Mode(TRANSPARENT);
+    Draw_Rect_Brush_Pen(dc, {20, 0}, {37, 17}, Green, HS_HORIZONTAL, BS_HATCHED, PS_NULL, 1, Red);
+    EXPECT_EQ(at(25, 8), Green);
+    EXPECT_EQ(at(25, 9), Black);
 }
 
 TEST_F(ApiDrawTest, DrawingThroughAPainterGivesTheSamePixels) {
