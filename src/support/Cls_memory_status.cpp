@@ -2,11 +2,23 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <sys/sysinfo.h>
 
 namespace kv {
 
 int64_t Available_Physical_Memory() {
+    // What the kernel estimates can be had without swapping (free memory plus reclaimable
+    // caches); the free memory alone on kernels that do not say.
+    std::ifstream meminfo("/proc/meminfo");
+    for (std::string line; std::getline(meminfo, line);) {
+        std::istringstream fields(line);
+        std::string key;
+        int64_t kilobytes = 0;
+        if (fields >> key >> kilobytes && key == "MemAvailable:") return kilobytes * 1024;
+    }
     struct sysinfo info {};
     if (::sysinfo(&info) != 0) return 0;
     return static_cast<int64_t>(info.freeram) * info.mem_unit;
