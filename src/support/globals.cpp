@@ -28,6 +28,7 @@ void Reset_Startup_State() {
     Marathon_File.clear();
     Marathon_Results_XML.clear();
     Saved_App_Title.clear();
+    Build_Version.clear();
     Timing_Correction = 0;
     Run_Mode = 0;
     Taskbar_Hidden = false;

@@ -22,6 +22,9 @@ inline std::string Marathon_Results_CSV;
 inline std::string Marathon_File;
 inline std::string Marathon_Results_XML;
 inline std::string Saved_App_Title;
+// The version text of printed footers: major.minor.revision, then ".EXE cd: " and the build
+// stamp in a delivered run (set by the main window's start-up).
+inline std::string Build_Version;
 inline int32_t Timing_Correction = 0;
 
 // 0 at start, 10 once a recording has been opened; written into error reports.

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QRegularExpression>
+#include <cmath>
 #include <cstdio>
 
 namespace kv {
@@ -43,7 +44,8 @@ int16_t Get_Time_Component(const std::string& selector, int32_t ms) {
     if (selector == "h") return static_cast<int16_t>(t / 3600000);
     if (selector == "m") return static_cast<int16_t>((t % 3600000) / 60000);
     if (selector == "s") return static_cast<int16_t>((t % 60000) / 1000);
-    if (selector == "t") return static_cast<int16_t>((t % 1000) / 10);
+    // Hundredths are rounded down, so a negative time's hundredths round away from zero.
+    if (selector == "t") return static_cast<int16_t>(std::floor((t % 1000) / 10.0));
     return 0;
 }
 

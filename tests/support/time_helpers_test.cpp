@@ -49,6 +49,13 @@ TEST(TimeComponents, SplitATimeOfDay) {
     EXPECT_EQ(Get_Time_Component("t", -5230), -23);
 }
 
+TEST(TimeComponents, HundredthsAreRoundedDown) {
+    EXPECT_EQ(Get_Time_Component("t", 1239), 23);
+    EXPECT_EQ(Get_Time_Component("t", -1235), -24);
+    EXPECT_EQ(Get_Time_Component("t", -1230), -23);
+    EXPECT_EQ(Get_Time_Component("t", -5), -1);
+}
+
 TEST(TimeToSeconds, ReadsTheTimeInAText) {
     const struct {
         const char* text;

@@ -1,0 +1,82 @@
+#include "results/print_state.h"
+
+#include "platform/clock.h"
+#include "platform/printers.h"
+#include "results/print_surface.h"
+#include "support/error_report.h"
+#include "support/errors.h"
+#include "support/globals.h"
+#include "support/startup.h"
+#include "support/text_helpers.h"
+
+#include <QGuiApplication>
+#include <QPrinter>
+
+namespace kv {
+
+void Get_Printer_Page_Size() {
+    // A printer that cannot be asked is no reason to bother the operator: the page is A4.
+    try {
+        Printer_Count = CInt(platform::printers().count());
+        if (Printer_Count <= 0) {
+            Page_Width = Default_Page_Width;
+            Page_Height = Default_Page_Height;
+            return;
+        }
+        const std::unique_ptr<QPrinter> printer = platform::printers().make_default_printer();
+        if (!printer) Raise(errPrinter, "Printer error");
+        const QSizeF page = Page_Size_Twips(*printer);
+        const int16_t width = to_int16(CLng(page.width()));
+        const int16_t height = to_int16(CLng(page.height()));
+        Page_Width = width;
+        Page_Height = height;
+    } catch (const std::exception&) {
+        Page_Width = Default_Page_Width;
+        Page_Height = Default_Page_Height;
+    }
+}
+
+void Set_Print_Margins() {
+    Print_Margin_Left = static_cast<float>(Page_Width * 0.05);
+    Print_Margin_Top = static_cast<float>(Page_Height * 0.02);
+    Print_Margin_Right = static_cast<float>(Page_Width * 0.95);
+    Print_Margin_Bottom = static_cast<float>(Page_Height * 0.95);
+}
+
+void Make_Print_footer() {
+    guarded("Make_Print_footer of Form frm_kanot_2", [] {
+        if (Printer_Count == 0) return;
+        Print_Footer = "Printed by Kelvaron at: " + General_Date_Time(platform::clock().now()) + " /" + Build_Version +
+                       " /Computer: " + Get_Computer_Name() +
+                       " /Printer: " + platform::printers().default_printer_name();
+    });
+}
+
+std::string App_Title() { return QGuiApplication::applicationDisplayName().toStdString(); }
+
+void Set_App_Title(const std::string& title) {
+    QGuiApplication::setApplicationDisplayName(QString::fromStdString(title));
+}
+
+void Begin_Print_Job(const std::string& title) {
+    Print_Job_Title = Replace_Swedish_Letters(title);
+    Set_App_Title(Print_Job_Title);
+}
+
+void Reset_Print_State() {
+    The_Printer().Release();
+    Preview_Picture().Set_Size(Default_Page_Width, Default_Page_Height);
+    Print_Target = nullptr;
+    Print_Preview = true;
+    Printer_Count = 0;
+    Page_Width = Default_Page_Width;
+    Page_Height = Default_Page_Height;
+    Print_Margin_Left = Print_Margin_Top = Print_Margin_Right = Print_Margin_Bottom = 0;
+    Print_Table_Top = 0;
+    Print_Footer.clear();
+    Print_Job_Title.clear();
+    Event_Logo_Path.clear();
+    Event_Logo_Loaded = false;
+}
+
+}  // namespace kv

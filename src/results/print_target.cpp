@@ -1,0 +1,81 @@
+#include "results/print_target.h"
+
+#include "platform/printers.h"
+#include "results/print_state.h"
+#include "results/print_surface.h"
+#include "support/Form_LCS_preview.h"
+#include "support/errors.h"
+#include "support/globals.h"
+
+namespace kv {
+
+namespace {
+constexpr int32_t errNotSupported = 438;
+
+Preview_Page& preview_target() {
+    Print_Surface& target = Current_Print_Target();
+    if (target.Is_Printer()) Raise(errNotSupported, "Object doesn't support this property or method");
+    return static_cast<Preview_Page&>(target);
+}
+
+void end_preview_job() {
+    Form_LCS_preview& window = Print_Preview_Window();
+    window.Cls();
+    window.Empty_Picture();
+    window.Refresh();
+    window.show();
+    Preview_Page& page = preview_target();
+    page.Set_Picture(page.Image());
+    const int16_t page_width = CInt(page.Width());
+    const int16_t page_height = CInt(page.Height());
+    const int16_t inner_width = CInt(window.ScaleWidth());
+    const int16_t inner_height = CInt(window.ScaleHeight());
+    window.PaintPicture(page.Picture(), 0, 0, inner_width, inner_height, 0, 0, page_width, page_height);
+    page.Empty_Picture();
+    page.Refresh();
+    window.SetFocus();
+}
+
+void end_printer_job() {
+    Print_Preview_Window().hide();
+    The_Printer().End_Document();
+    Set_App_Title(Saved_App_Title);
+}
+}  // namespace
+
+void Handle_Preview() {
+    guarded("Handle_Preview of Form Frm_results", [] {
+        if (Print_Preview) {
+            Print_Target = &Preview_Picture();
+            return;
+        }
+        Print_Preview = false;
+        if (Printer_Count > 0) Print_Target = &The_Printer();
+    });
+}
+
+void Opt_printer_Click(int16_t selected_index) {
+    guarded("Opt_printer_Click of Form Frm_results", [&] {
+        Print_Preview = selected_index == 0;
+        Handle_Preview();
+    });
+}
+
+Printer_Option_State Printer_Option() {
+    if (Printer_Count != 0) return {platform::printers().default_printer_name(), true, false};
+    return {"No printer", false, true};
+}
+
+Form_LCS_preview& Print_Preview_Window() { return Form_LCS_preview::instance(Page_Width, Page_Height); }
+
+void Printer_End() {
+    guarded("Printer_End of Module Module_canoe", [] {
+        if (Print_Preview) {
+            end_preview_job();
+        } else {
+            end_printer_job();
+        }
+    });
+}
+
+}  // namespace kv

@@ -1,0 +1,144 @@
+#include "results/print_target.h"
+
+#include "results/print_surface.h"
+#include "support/errors.h"
+#include "support/globals.h"
+
+#include "print_test_fixture.h"
+
+#include <QPainter>
+#include <filesystem>
+
+namespace kv::test {
+namespace {
+
+class PrintTargetTest : public PrintTest {
+protected:
+    bool reported(const std::vector<std::string>& reports, const std::string& text) {
+        for (const std::string& report : reports)
+            if (report.find(text) != std::string::npos) return true;
+        return false;
+    }
+};
+
+TEST_F(PrintTargetTest, ThePreviewIsTheTargetByDefault) {
+    Handle_Preview();
+    EXPECT_EQ(Print_Target, &Preview_Picture());
+    EXPECT_FALSE(Current_Print_Target().Is_Printer());
+}
+
+TEST_F(PrintTargetTest, ChoosingThePrinterNeedsAnInstalledOne) {
+    Handle_Preview();
+    // No printer: the printer cannot be the target, the preview page stays.
+    Opt_printer_Click(1);
+    EXPECT_FALSE(Print_Preview);
+    EXPECT_EQ(Print_Target, &Preview_Picture());
+
+    printers.set_printers({"Office"});
+    Get_Printer_Page_Size();
+    Opt_printer_Click(1);
+    EXPECT_EQ(Print_Target, &The_Printer());
+    Opt_printer_Click(0);
+    EXPECT_TRUE(Print_Preview);
+    EXPECT_EQ(Print_Target, &Preview_Picture());
+}
+
+TEST_F(PrintTargetTest, NoTargetChosenIsError91) {
+    try {
+        Current_Print_Target();
+        FAIL() << "no error";
+    } catch (const RuntimeError& error) {
+        EXPECT_EQ(error.number(), errObjectNotSet);
+    }
+}
+
+TEST_F(PrintTargetTest, ThePrinterOptionNamesTheDefaultPrinterOrIsDisabled) {
+    Get_Printer_Page_Size();
+    Printer_Option_State option = Printer_Option();
+    EXPECT_EQ(option.caption, "No printer");
+    EXPECT_FALSE(option.enabled);
+    EXPECT_TRUE(option.select_preview);
+
+    printers.set_printers({"Office printer", "Other"});
+    Get_Printer_Page_Size();
+    option = Printer_Option();
+    EXPECT_EQ(option.caption, "Office printer");
+    EXPECT_TRUE(option.enabled);
+    EXPECT_FALSE(option.select_preview);
+}
+
+TEST_F(PrintTargetTest, APreviewJobShowsThePageScaledAndEmptiesThePreviewPage) {
+    Get_Printer_Page_Size();
+    Form_LCS_preview& window = Print_Preview_Window();  // loaded hidden at start-up
+    EXPECT_FALSE(window.isVisible());
+    Handle_Preview();
+    Begin_Print_Job("Heat 1 Results");
+    Twips_Canvas& page = Current_Print_Target().Canvas();
+    page.painter().fillRect(QRectF(0, 0, Page_Width, Page_Height / 2.0), Qt::black);  // the top half
+    Printer_End();
+
+    EXPECT_TRUE(window.isVisible());
+    const QImage shown = window.Drawn_Image();
+    EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 4), QColor(Qt::black));
+    EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() * 3 / 4), QColor(Qt::white));
+    EXPECT_EQ(shown.pixelColor(shown.width() - 2, shown.height() * 3 / 4), QColor(Qt::white));
+    EXPECT_TRUE(Preview_Picture().Picture().isNull());
+    EXPECT_EQ(Preview_Picture().Image().pixelColor(10, 10), QColor(Qt::white));
+    EXPECT_EQ(App_Title(), "Heat 1 Results");  // a preview job keeps the job's title
+    Set_App_Title("Kelvaron");
+}
+
+TEST_F(PrintTargetTest, APrinterJobGoesToThePrinterAndRestoresTheTitle) {
+    printers.set_printers({"Office"});
+    Get_Printer_Page_Size();
+    Saved_App_Title = "Kelvaron";
+    Print_Preview_Window().show();
+    Opt_printer_Click(1);
+    Begin_Print_Job("Heat 2 Results");
+    EXPECT_NEAR(Current_Print_Target().Width(), Page_Width, 1.0);
+    Current_Print_Target().Canvas().Print("Testing A,B,C");
+    EXPECT_TRUE(The_Printer().Document_Open());
+    Printer_End();
+
+    EXPECT_FALSE(The_Printer().Document_Open());
+    EXPECT_FALSE(Print_Preview_Window().isVisible());
+    EXPECT_EQ(App_Title(), "Kelvaron");
+    ASSERT_FALSE(printers.jobs().empty());
+    const std::string pdf = Read_File_Bytes(printers.jobs().back());
+    EXPECT_EQ(pdf.substr(0, 4), "%PDF");
+    // The document is named after the application title when drawing began (UTF-16 in PDF).
+    std::string title("/Title (\xFE\xFF");
+    for (char c : std::string("Heat 2 Results")) title += std::string(1, '\0') + c;
+    EXPECT_NE(pdf.find(title), std::string::npos);
+}
+
+TEST_F(PrintTargetTest, EndingAPreviewJobWithoutATargetIsReported) {
+    Printer_End();
+    const std::vector<std::string> reports = take_error_reports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reported(reports, "Printer_End of Module Module_canoe"));
+}
+
+TEST_F(PrintTargetTest, EndingAPrinterJobWithoutAPrinterIsReported) {
+    Handle_Preview();
+    Opt_printer_Click(1);  // no printer: the preview page stays the target
+    Printer_End();
+    const std::vector<std::string> reports = take_error_reports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reported(reports, "Printer_End of Module Module_canoe"));
+    EXPECT_TRUE(reported(reports, "482"));
+}
+
+TEST_F(PrintTargetTest, ClearingThePreviewPageReturnsToTheTopLeft) {
+    Handle_Preview();
+    Twips_Canvas& page = Current_Print_Target().Canvas();
+    page.CurrentX = 500;
+    page.Print("line");
+    Preview_Picture().Cls();
+    EXPECT_EQ(page.CurrentX, 0);
+    EXPECT_EQ(page.CurrentY, 0);
+    EXPECT_EQ(Preview_Picture().Image().pixelColor(40, 5), QColor(Qt::white));
+}
+
+}  // namespace
+}  // namespace kv::test
