@@ -49,6 +49,15 @@ void Disable_Close_Menu(QWidget* window) {
     if (visible) window->show();
 }
 
+void Enable_Close_Menu(QWidget* window) {
+    if (!window) return;
+    const bool visible = window->isVisible();
+    delete window->findChild<Close_Command_Filter*>(QString(), Qt::FindDirectChildrenOnly);
+    window->setWindowFlag(Qt::WindowCloseButtonHint, true);
+    window->setWindowFlag(Qt::CustomizeWindowHint, false);  // the default frame, as before
+    if (visible) window->show();
+}
+
 bool IsLoaded(const std::string& name) {
     try {
         for (const auto& form : Loaded_Forms::List())

@@ -12,6 +12,8 @@ void MakeTopMost(QWidget* window);
 // Removes the window's Close command: no close box, and Alt+F4 or the window manager's close
 // request does nothing. The program itself can still close it.
 void Disable_Close_Menu(QWidget* window);
+// Gives the window its Close command back after Disable_Close_Menu.
+void Enable_Close_Menu(QWidget* window);
 // A loaded window of this name (letter case ignored).
 bool IsLoaded(const std::string& name);
 // A loaded window of exactly this name.
