@@ -25,9 +25,9 @@ BENCHMARK(BM_Paint_And_Encode_Numbered_Frame)->Unit(benchmark::kMillisecond);
 void BM_Write_Recording(benchmark::State& state, Frame_Content content) {
     QTemporaryDir folder;
     const std::string path = folder.filePath("bench.qd2").toStdString();
-    Recording_Spec spec = Basic_Recording_Spec(state.range(0), 1);
-    spec.content = content;
-    for (auto _ : state) Write_QD_Recording(path, spec);
+    Recording_Spec plan = Basic_Recording_Spec(state.range(0), 1);
+    plan.content = content;
+    for (auto _ : state) Write_QD_Recording(path, plan);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK_CAPTURE(BM_Write_Recording, numbered, Frame_Content::Numbered)->Arg(100)->Unit(benchmark::kMillisecond);
@@ -36,10 +36,10 @@ BENCHMARK_CAPTURE(BM_Write_Recording, same_picture, Frame_Content::Same_Picture)
 void BM_Write_Sparse_30000_Frames(benchmark::State& state) {
     QTemporaryDir folder;
     const std::string path = folder.filePath("sparse.qd2").toStdString();
-    Recording_Spec spec = Basic_Recording_Spec(30000, 1);
-    spec.content = Frame_Content::Same_Picture;
-    spec.written_frames = 5;
-    for (auto _ : state) Write_QD_Recording(path, spec);
+    Recording_Spec plan = Basic_Recording_Spec(30000, 1);
+    plan.content = Frame_Content::Same_Picture;
+    plan.written_frames = 5;
+    for (auto _ : state) Write_QD_Recording(path, plan);
 }
 BENCHMARK(BM_Write_Sparse_30000_Frames)->Unit(benchmark::kMillisecond);
 

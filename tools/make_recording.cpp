@@ -56,10 +56,10 @@ int main(int argc, char** argv) {
         if (parser.isSet("pattern")) {
             const int64_t frames = Number_Option(parser, "frames", 50, 0);
             const int streams = static_cast<int>(Number_Option(parser, "streams", 1, 1));
-            Recording_Spec spec = Basic_Recording_Spec(frames, streams);
-            if (parser.isSet("same-picture")) spec.content = Frame_Content::Same_Picture;
-            if (parser.isSet("sparse")) spec.written_frames = Number_Option(parser, "sparse", 0, 0);
-            const auto summary = Write_QD_Recording(parser.value("pattern").toStdString(), spec);
+            Recording_Spec plan = Basic_Recording_Spec(frames, streams);
+            if (parser.isSet("same-picture")) plan.content = Frame_Content::Same_Picture;
+            if (parser.isSet("sparse")) plan.written_frames = Number_Option(parser, "sparse", 0, 0);
+            const auto summary = Write_QD_Recording(parser.value("pattern").toStdString(), plan);
             std::printf("%s: %lld frames written, %lld bytes\n", summary.path.c_str(),
                         static_cast<long long>(summary.frames_written), static_cast<long long>(summary.file_size));
             return 0;

@@ -10,8 +10,8 @@ namespace {
 
 class HeaderXmlTest : public ::testing::Test {
 protected:
-    void Load(const Header_Spec& spec) {
-        text = Build_Header_XML(spec);
+    void Load(const Header_Spec& plan) {
+        text = Build_Header_XML(plan);
         // Keep the CR LF text nodes as they are in the text (no end-of-line normalisation).
         const unsigned options = (pugi::parse_default & ~pugi::parse_eol) | pugi::parse_ws_pcdata;
         const pugi::xml_parse_result result = doc.load_string(text.c_str(), options);
@@ -29,27 +29,27 @@ protected:
 };
 
 TEST_F(HeaderXmlTest, FieldsTheWorkstationReadsAreWhereItLooks) {
-    Header_Spec spec;
-    spec.num_streams = 2;
-    spec.num_frames = 125;
-    spec.streams[1].active = true;
-    spec.streams[1].rotated = true;
-    spec.streams[1].camera_pos = "2";
-    spec.streams[1].selrect_right = 360;
-    spec.goal_1 = {352, 70};
-    spec.goal_2 = {367, 570};
-    spec.lane_positions[5] = {28, 300};
-    spec.event_name = "Regatta & Co <Final>";
-    spec.num_lanes = 6;
-    spec.start_lane = 0;
-    spec.lanes_locked = "True";
-    spec.heats[0].heat_id = "Final A";
-    spec.heats[0].start_local_mill = 37800000;
-    spec.heats[0].start_pc_mill = 48215030;
-    spec.heats[0].correction_mill = -120;
-    spec.heats[0].lanes[3] = {105447, 52001500, 113};
-    spec.heats[1].heat_id = "Final B";
-    Load(spec);
+    Header_Spec plan;
+    plan.num_streams = 2;
+    plan.num_frames = 125;
+    plan.streams[1].active = true;
+    plan.streams[1].rotated = true;
+    plan.streams[1].camera_pos = "2";
+    plan.streams[1].selrect_right = 360;
+    plan.goal_1 = {352, 70};
+    plan.goal_2 = {367, 570};
+    plan.lane_positions[5] = {28, 300};
+    plan.event_name = "Regatta & Co <Final>";
+    plan.num_lanes = 6;
+    plan.start_lane = 0;
+    plan.lanes_locked = "True";
+    plan.heats[0].heat_id = "Final A";
+    plan.heats[0].start_local_mill = 37800000;
+    plan.heats[0].start_pc_mill = 48215030;
+    plan.heats[0].correction_mill = -120;
+    plan.heats[0].lanes[3] = {105447, 52001500, 113};
+    plan.heats[1].heat_id = "Final B";
+    Load(plan);
 
     EXPECT_EQ(At("//num_streams"), "2");
     EXPECT_EQ(At("//num_frames"), "125");
@@ -122,10 +122,10 @@ TEST_F(HeaderXmlTest, FormFollowsTheDefaultHeader) {
 }
 
 TEST_F(HeaderXmlTest, WithoutTheRegattaSectionTheProductNameIsAbsent) {
-    Header_Spec spec;
-    spec.regatta_section = false;
-    spec.prog_id = "Capture";
-    Load(spec);
+    Header_Spec plan;
+    plan.regatta_section = false;
+    plan.prog_id = "Capture";
+    Load(plan);
     EXPECT_EQ(text.find("kelvaron"), std::string::npos);
     EXPECT_EQ(text.find("Kelvaron"), std::string::npos);
     EXPECT_EQ(Count("//heat_record"), 0u);

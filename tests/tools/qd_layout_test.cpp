@@ -20,9 +20,9 @@ constexpr int64_t Data = 100005;
 constexpr int64_t Frame = 144000;
 
 TEST_F(QdLayoutTest, FileHeaderXmlMarkerAndFramesOfTwoStreams) {
-    Recording_Spec spec = Basic_Recording_Spec(4, 2);
+    Recording_Spec plan = Basic_Recording_Spec(4, 2);
     const std::string path = temp_path("two.qd2");
-    const Recording_Summary summary = Write_QD_Recording(path, spec);
+    const Recording_Summary summary = Write_QD_Recording(path, plan);
 
     EXPECT_EQ(summary.file_size, Data + 4 * 2 * Frame);
     const auto head = Read_Range(path, 0, Data);
@@ -30,10 +30,10 @@ TEST_F(QdLayoutTest, FileHeaderXmlMarkerAndFramesOfTwoStreams) {
     EXPECT_EQ(Text(head, 0, 4), "QDX1");
     EXPECT_EQ(Le32(head, 4), 100005u);
     EXPECT_EQ(Le32(head, 8), 0u);
-    EXPECT_EQ(Le32(head, 12), spec.xml.size());  // an ASCII text: bytes = characters
+    EXPECT_EQ(Le32(head, 12), plan.xml.size());  // an ASCII text: bytes = characters
     EXPECT_EQ(Le32(head, 16), 0u);
-    EXPECT_EQ(Text(head, 20, spec.xml.size()), spec.xml);
-    const size_t text_end = 20 + spec.xml.size();
+    EXPECT_EQ(Text(head, 20, plan.xml.size()), plan.xml);
+    const size_t text_end = 20 + plan.xml.size();
     EXPECT_TRUE(std::all_of(head.begin() + static_cast<std::ptrdiff_t>(text_end), head.begin() + 99999,
                             [](uint8_t b) { return b == 0; }))
         << "the 100 zero bytes after the text and the room up to the marker are zero";
@@ -49,7 +49,7 @@ TEST_F(QdLayoutTest, FileHeaderXmlMarkerAndFramesOfTwoStreams) {
             EXPECT_EQ(bytes[0], 0x1F);
             EXPECT_EQ(bytes[1], 0x07);
             EXPECT_EQ(Text(bytes, 12000, 4), "SSCD");
-            EXPECT_EQ(Le32(bytes, 12000 + 24), spec.clock.Stamp(frame));
+            EXPECT_EQ(Le32(bytes, 12000 + 24), plan.clock.Stamp(frame));
             const Yuv_Picture picture = decoder.Decode(bytes);
             for (int field : {1, 2}) {
                 const Pattern_Reading seen = Read_Test_Pattern(Field_Picture(picture, field));
@@ -64,27 +64,27 @@ TEST_F(QdLayoutTest, FileHeaderXmlMarkerAndFramesOfTwoStreams) {
 TEST_F(QdLayoutTest, HeaderTextIsLatin1AndItsLengthCountsCharacters) {
     Header_Spec header;
     header.event_name = "Kanotregatta Malmö – Å";  // the dash is outside Latin-1
-    Recording_Spec spec = Basic_Recording_Spec(1, 1, header);
+    Recording_Spec plan = Basic_Recording_Spec(1, 1, header);
     const std::string path = temp_path("latin1.qd2");
-    Write_QD_Recording(path, spec);
+    Write_QD_Recording(path, plan);
 
-    const std::string latin1 = Utf8_To_Latin1(spec.xml);
+    const std::string latin1 = Utf8_To_Latin1(plan.xml);
     const auto head = Read_Range(path, 0, 20 + latin1.size());
     EXPECT_EQ(Le32(head, 12), latin1.size());
-    EXPECT_EQ(Le32(head, 12), Char_Count(spec.xml));
+    EXPECT_EQ(Le32(head, 12), Char_Count(plan.xml));
     EXPECT_NE(Text(head, 20, latin1.size()).find("Kanotregatta Malm\xF6 ? \xC5"), std::string::npos);
 }
 
 TEST_F(QdLayoutTest, UnusualHeaderLayoutsForReaderTests) {
-    Recording_Spec spec = Basic_Recording_Spec(2, 1);
-    spec.layout.magic = "ABCD";
-    spec.layout.data_offset = 120000;
-    spec.layout.write_marker = false;
-    spec.layout.unused_8 = 7;
-    spec.layout.unused_16 = 9;
-    spec.layout.xml_length_field = 0;
+    Recording_Spec plan = Basic_Recording_Spec(2, 1);
+    plan.layout.magic = "ABCD";
+    plan.layout.data_offset = 120000;
+    plan.layout.write_marker = false;
+    plan.layout.unused_8 = 7;
+    plan.layout.unused_16 = 9;
+    plan.layout.xml_length_field = 0;
     const std::string path = temp_path("odd.qd1");  // the same format under its older suffix
-    const Recording_Summary summary = Write_QD_Recording(path, spec);
+    const Recording_Summary summary = Write_QD_Recording(path, plan);
 
     EXPECT_EQ(summary.file_size, 120000 + 2 * Frame);
     const auto head = Read_Range(path, 0, 120000 + 16);
@@ -126,29 +126,29 @@ TEST_F(QdLayoutTest, AppendedFramesGoStreamByStreamAndTheFileEndsAfterTheLast) {
 }
 
 TEST_F(QdLayoutTest, SameCapturePictureRepeatsTheEncodedFrameWithEachFramesRecord) {
-    Recording_Spec spec = Basic_Recording_Spec(3, 1);
-    spec.content = Frame_Content::Same_Picture;
+    Recording_Spec plan = Basic_Recording_Spec(3, 1);
+    plan.content = Frame_Content::Same_Picture;
     const std::string path = temp_path("same.qd2");
-    Write_QD_Recording(path, spec);
+    Write_QD_Recording(path, plan);
     auto first = Read_Range(path, Data, Frame);
     auto third = Read_Range(path, Data + 2 * Frame, Frame);
-    EXPECT_EQ(Le32(first, 12024), spec.clock.Stamp(1));
-    EXPECT_EQ(Le32(third, 12024), spec.clock.Stamp(3));
+    EXPECT_EQ(Le32(first, 12024), plan.clock.Stamp(1));
+    EXPECT_EQ(Le32(third, 12024), plan.clock.Stamp(3));
     std::fill_n(first.begin() + 12000, Capture_Record_Size, 0);
     std::fill_n(third.begin() + 12000, Capture_Record_Size, 0);
     EXPECT_EQ(first, third);
 }
 
 TEST_F(QdLayoutTest, FramesWithoutCaptureRecordOrWithTheRecordElsewhere) {
-    Recording_Spec spec = Basic_Recording_Spec(3, 1);
-    spec.content = Frame_Content::Same_Picture;
-    spec.record_for = [&](int64_t frame, int) -> std::optional<Capture_Record> {
+    Recording_Spec plan = Basic_Recording_Spec(3, 1);
+    plan.content = Frame_Content::Same_Picture;
+    plan.record_for = [&](int64_t frame, int) -> std::optional<Capture_Record> {
         if (frame == 2) return std::nullopt;
-        return spec.clock.Record(frame);
+        return plan.clock.Record(frame);
     };
-    spec.capture_record_offset = 20000;
+    plan.capture_record_offset = 20000;
     const std::string path = temp_path("records.qd2");
-    Write_QD_Recording(path, spec);
+    Write_QD_Recording(path, plan);
     const auto frame1 = Read_Range(path, Data, Frame);
     const auto frame2 = Read_Range(path, Data + Frame, Frame);
     EXPECT_EQ(Text(frame1, 20000, 4), "SSCD");
@@ -164,11 +164,11 @@ TEST_F(QdLayoutTest, FramesWithoutCaptureRecordOrWithTheRecordElsewhere) {
 }
 
 TEST_F(QdLayoutTest, SparseRecordingOfThirtyThousandFramesTakesLittleDiskSpace) {
-    Recording_Spec spec = Basic_Recording_Spec(30000, 1);
-    spec.content = Frame_Content::Same_Picture;
-    spec.written_frames = 3;
+    Recording_Spec plan = Basic_Recording_Spec(30000, 1);
+    plan.content = Frame_Content::Same_Picture;
+    plan.written_frames = 3;
     const std::string path = temp_path("sparse.qd2");
-    const Recording_Summary summary = Write_QD_Recording(path, spec);
+    const Recording_Summary summary = Write_QD_Recording(path, plan);
 
     EXPECT_EQ(summary.frames_written, 3);
     EXPECT_EQ(summary.file_size, Data + 30000 * Frame);

@@ -67,12 +67,12 @@ TEST_F(SampleHeatTest, ShortSampleRecordingHoldsHeaderRecordsAndMovingBoats) {
     heat.first_frame_race_ms = 104300;  // lane 3 crosses at 104380, during these frames
     heat.with_results = true;
     const std::string path = temp_path("sample.qd2");
-    const Recording_Spec spec = Sample_Recording_Spec(heat);
-    const Recording_Summary summary = Write_QD_Recording(path, spec);
+    const Recording_Spec plan = Sample_Recording_Spec(heat);
+    const Recording_Summary summary = Write_QD_Recording(path, plan);
     EXPECT_EQ(summary.file_size, 100005 + 4 * 144000);
 
     pugi::xml_document doc;
-    ASSERT_TRUE(doc.load_string(spec.xml.c_str()));
+    ASSERT_TRUE(doc.load_string(plan.xml.c_str()));
     auto at = [&](const char* path) { return std::string(doc.select_node(path).node().text().get()); };
     EXPECT_EQ(at("//num_frames"), "4");
     EXPECT_EQ(at("//num_lanes"), "6");

@@ -191,7 +191,7 @@ std::string Escape_XML_Text(const std::string& text) {
     return out;
 }
 
-std::string Build_Header_XML(const Header_Spec& spec) {
+std::string Build_Header_XML(const Header_Spec& plan) {
     Xml_Text x;
     x.Raw("<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>");
     x.Crlf();
@@ -199,10 +199,10 @@ std::string Build_Header_XML(const Header_Spec& spec) {
     x.Crlf();
     x.Open("QDX_header");
     x.Crlf();
-    File_Data(x, spec);
+    File_Data(x, plan);
     x.Crlf();
-    if (spec.regatta_section) {
-        Regatta_Section(x, spec);
+    if (plan.regatta_section) {
+        Regatta_Section(x, plan);
         x.Crlf();
     }
     Traces(x);

@@ -72,7 +72,7 @@ struct Header_Spec {
 
 // The header text (UTF-8; the recording writer stores it as Latin-1), beginning with the xml
 // declaration (encoding iso-8859-1) and the comment "XML file containing QDX DV header".
-std::string Build_Header_XML(const Header_Spec& spec);
+std::string Build_Header_XML(const Header_Spec& plan);
 
 // Text with the XML markup characters escaped.
 std::string Escape_XML_Text(const std::string& text);

@@ -13,15 +13,15 @@ namespace kv::tools {
 
 namespace {
 
-QImage Picture_Of(const Recording_Spec& spec, int64_t frame, int stream) {
-    return spec.painter ? spec.painter(frame, stream) : Paint_Test_Frame(frame, stream);
+QImage Picture_Of(const Recording_Spec& plan, int64_t frame, int stream) {
+    return plan.painter ? plan.painter(frame, stream) : Paint_Test_Frame(frame, stream);
 }
 
 // Hands out the encoded picture of each frame, encoding once per stream when the content is
 // the same for every frame.
 class Picture_Source {
 public:
-    explicit Picture_Source(const Recording_Spec& spec) : spec_(spec) {}
+    explicit Picture_Source(const Recording_Spec& plan) : spec_(plan) {}
 
     const std::vector<uint8_t>& Frame(int64_t frame, int stream) {
         if (spec_.content == Frame_Content::Same_Picture) {
@@ -42,8 +42,8 @@ private:
 
 }  // namespace
 
-std::vector<uint8_t> Encode_Spec_Picture(const Recording_Spec& spec, int64_t frame, int stream) {
-    return Encode_DV_Frame(Picture_Of(spec, frame, stream), Video_System::PAL);
+std::vector<uint8_t> Encode_Spec_Picture(const Recording_Spec& plan, int64_t frame, int stream) {
+    return Encode_DV_Frame(Picture_Of(plan, frame, stream), Video_System::PAL);
 }
 
 Recording_Spec Basic_Recording_Spec(int64_t frames, int streams, Header_Spec header) {
@@ -51,43 +51,43 @@ Recording_Spec Basic_Recording_Spec(int64_t frames, int streams, Header_Spec hea
     header.num_streams = streams;
     header.streams.resize(static_cast<size_t>(std::max(streams, 2)));
     for (size_t i = 0; i < header.streams.size(); ++i) header.streams[i].active = static_cast<int>(i) < streams;
-    Recording_Spec spec;
-    spec.streams = streams;
-    spec.frames = frames;
-    if (!header.heats.empty()) spec.clock.heat_start_pc = header.heats.front().start_pc_mill;
-    spec.xml = Build_Header_XML(header);
-    return spec;
+    Recording_Spec plan;
+    plan.streams = streams;
+    plan.frames = frames;
+    if (!header.heats.empty()) plan.clock.heat_start_pc = header.heats.front().start_pc_mill;
+    plan.xml = Build_Header_XML(header);
+    return plan;
 }
 
-Recording_Summary Write_QD_Recording(const std::string& path, const Recording_Spec& spec) {
-    if (spec.frames < 0) throw std::invalid_argument("a negative frame count");
-    const int64_t written = std::min(spec.frames, spec.written_frames.value_or(spec.frames));
-    QD_File_Writer writer(path, spec.xml, spec.streams, spec.layout, qd_layout::Frame_Bytes);
-    Picture_Source pictures(spec);
+Recording_Summary Write_QD_Recording(const std::string& path, const Recording_Spec& plan) {
+    if (plan.frames < 0) throw std::invalid_argument("a negative frame count");
+    const int64_t written = std::min(plan.frames, plan.written_frames.value_or(plan.frames));
+    QD_File_Writer writer(path, plan.xml, plan.streams, plan.layout, qd_layout::Frame_Bytes);
+    Picture_Source pictures(plan);
     std::vector<uint8_t> frame_bytes;
     for (int64_t frame = 1; frame <= written; ++frame) {
-        for (int stream = 1; stream <= spec.streams; ++stream) {
+        for (int stream = 1; stream <= plan.streams; ++stream) {
             frame_bytes = pictures.Frame(frame, stream);
-            if (spec.metadata_for) {
-                if (auto packs = spec.metadata_for(frame, stream)) Write_DV_Metadata(frame_bytes, *packs);
+            if (plan.metadata_for) {
+                if (auto packs = plan.metadata_for(frame, stream)) Write_DV_Metadata(frame_bytes, *packs);
             }
-            if (spec.capture_records) {
+            if (plan.capture_records) {
                 std::optional<Capture_Record> record =
-                    spec.record_for ? spec.record_for(frame, stream) : std::optional(spec.clock.Record(frame));
-                if (record) Place_Capture_Record(frame_bytes, *record, spec.capture_record_offset);
+                    plan.record_for ? plan.record_for(frame, stream) : std::optional(plan.clock.Record(frame));
+                if (record) Place_Capture_Record(frame_bytes, *record, plan.capture_record_offset);
             }
             writer.Write_Frame(frame, stream, frame_bytes.data());
         }
     }
-    writer.Extend_To_Frames(spec.frames);
+    writer.Extend_To_Frames(plan.frames);
     writer.Close();
 
     Recording_Summary summary;
     summary.path = path;
     struct stat info {};
     if (::stat(path.c_str(), &info) == 0) summary.file_size = info.st_size;
-    summary.data_offset = spec.layout.data_offset;
-    summary.xml_length = static_cast<int32_t>(Utf8_To_Latin1(spec.xml).size());
+    summary.data_offset = plan.layout.data_offset;
+    summary.xml_length = static_cast<int32_t>(Utf8_To_Latin1(plan.xml).size());
     summary.frames_written = written;
     return summary;
 }

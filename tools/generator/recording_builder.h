@@ -56,15 +56,15 @@ struct Recording_Summary {
     int64_t frames_written = 0;  // per stream
 };
 
-Recording_Summary Write_QD_Recording(const std::string& path, const Recording_Spec& spec);
+Recording_Summary Write_QD_Recording(const std::string& path, const Recording_Spec& plan);
 
-// A spec ready to write: `header` with its frame and stream counts set (streams 1 to `streams`
+// A plan ready to write: `header` with its frame and stream counts set (streams 1 to `streams`
 // active, at least the two stream records of the default header), numbered test-pattern
 // frames, and a capture clock whose heat start is heat 1's PC start.
 Recording_Spec Basic_Recording_Spec(int64_t frames, int streams = 1, Header_Spec header = {});
 
-// The DV bytes of one frame of a spec before its record and packs are placed (the encoded
+// The DV bytes of one frame of a plan before its record and packs are placed (the encoded
 // picture of the painter or test pattern).
-std::vector<uint8_t> Encode_Spec_Picture(const Recording_Spec& spec, int64_t frame, int stream);
+std::vector<uint8_t> Encode_Spec_Picture(const Recording_Spec& plan, int64_t frame, int stream);
 
 }  // namespace kv::tools

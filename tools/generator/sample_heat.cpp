@@ -283,26 +283,26 @@ Header_Spec Sample_Header(const Sample_Heat& heat) {
 }
 
 Recording_Spec Sample_Recording_Spec(const Sample_Heat& heat) {
-    Recording_Spec spec;
-    spec.xml = Build_Header_XML(Sample_Header(heat));
-    spec.streams = 1;
-    spec.frames = heat.frames;
-    spec.content = Frame_Content::Numbered;
+    Recording_Spec plan;
+    plan.xml = Build_Header_XML(Sample_Header(heat));
+    plan.streams = 1;
+    plan.frames = heat.frames;
+    plan.content = Frame_Content::Numbered;
     auto scene = std::make_shared<Sample_Scene>(heat);
-    spec.painter = [scene](int64_t frame, int) {
+    plan.painter = [scene](int64_t frame, int) {
         const Sample_Heat& h = scene->heat();
         const double first = Sample_Field_Race_Time(h, 2 * frame - 1);
         const double second = Sample_Field_Race_Time(h, 2 * frame);
         return Interleave_Fields(scene->Paint(first), scene->Paint(second));
     };
-    for (int64_t frame = 1; frame <= heat.frames; ++frame) spec.clock.stamps.push_back(Sample_Stamp(heat, frame));
-    spec.clock.heat_start_pc = heat.heat_start_pc;
-    spec.clock.first_time_of_day =
-        heat.start_local_mill + static_cast<int32_t>(spec.clock.stamps.front() - static_cast<uint32_t>(heat.heat_start_pc));
-    spec.clock.first_dv_frame_stamp = static_cast<uint32_t>(heat.first_frame_race_ms / 40);
-    const Capture_Clock clock = spec.clock;
+    for (int64_t frame = 1; frame <= heat.frames; ++frame) plan.clock.stamps.push_back(Sample_Stamp(heat, frame));
+    plan.clock.heat_start_pc = heat.heat_start_pc;
+    plan.clock.first_time_of_day =
+        heat.start_local_mill + static_cast<int32_t>(plan.clock.stamps.front() - static_cast<uint32_t>(heat.heat_start_pc));
+    plan.clock.first_dv_frame_stamp = static_cast<uint32_t>(heat.first_frame_race_ms / 40);
+    const Capture_Clock clock = plan.clock;
     const int year = heat.recorded_year, month = heat.recorded_month, day = heat.recorded_day;
-    spec.metadata_for = [clock, year, month, day](int64_t frame, int) {
+    plan.metadata_for = [clock, year, month, day](int64_t frame, int) {
         const int32_t time = clock.Record(frame).frame_time_of_day;
         DV_Metadata m;
         m.timecode = Timecode_Of_Frame(time / 40);
@@ -310,7 +310,7 @@ Recording_Spec Sample_Recording_Spec(const Sample_Heat& heat) {
         m.shutter = 15;  // 1/1000
         return std::optional(m);
     };
-    return spec;
+    return plan;
 }
 
 }  // namespace kv::tools
