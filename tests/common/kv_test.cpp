@@ -37,6 +37,7 @@ void KvTest::SetUp() {
     printers_seam_.emplace(&printers);
     keep_awake_seam_.emplace(&keep_awake);
     errors_seam_.emplace(&errors);
+    registry_seam_.emplace(&registry);
 }
 
 void KvTest::TearDown() {
@@ -44,6 +45,7 @@ void KvTest::TearDown() {
     EXPECT_TRUE(dialogs.unanswered().empty()) << "prompts that never came: "
                                               << ::testing::PrintToString(dialogs.unanswered());
     EXPECT_TRUE(errors.reports().empty()) << "error reports: " << ::testing::PrintToString(errors.reports());
+    registry_seam_.reset();
     errors_seam_.reset();
     keep_awake_seam_.reset();
     printers_seam_.reset();
