@@ -26,6 +26,10 @@ void KvTest::SetUp() {
     Trap_Errors = true;  // as in every delivered run
 
     trace.set_viewer_present(false);
+    // A machine whose driver list names the DV decoder, as every machine with libavcodec's does.
+    registry.clear();
+    for (const std::string& name : platform::DV_Decoder_Value_Names())
+        registry.put_string(platform::HKEY_LOCAL_MACHINE, platform::Drivers32_Key, name, "libavcodec dvvideo");
     printers.set_output_folder(temp_path("root"));
 
     dialogs_seam_.emplace(&dialogs);

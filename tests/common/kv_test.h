@@ -45,6 +45,7 @@ protected:
     platform::RecordingUrlOpener urls;
     platform::FakePrinters printers;
     platform::CountingKeepAwake keep_awake;
+    // The driver list names the DV decoder ("vidc.dvsd", "vidc.CDVC"); clear() for a machine without.
     platform::MemoryRegistry registry;
     RecordingErrorView errors;
 

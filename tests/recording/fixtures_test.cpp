@@ -1,11 +1,11 @@
 // The readers against files made by the ffmpeg command line (tests/fixtures/make_fixtures.sh),
 // and against what ffprobe reports about the same files.
 #include "recording/AVI_chunk_walk.h"
+#include "recording/AVI_index.h"
 #include "recording/Timecode_module.h"
 #include "recording/binary_file.h"
 #include "recording/clsAVIInfo.h"
 #include "support/file_helpers.h"
-#include "support/little_endian.h"
 
 #include "kv_test.h"
 
@@ -84,10 +84,14 @@ TEST_F(FixtureTest, DvInAviWithAudioAndInfoList) {
     EXPECT_EQ(std::string(reinterpret_cast<char*>(code), 4), "idx1");
 
     // The first index entry leads to the first DV frame (offsets from the movi code).
-    uint8_t entry[16];
-    file.read_at(info.IndexOffset() + 8, entry, 16);
-    EXPECT_EQ(std::string(reinterpret_cast<char*>(entry), 4), "00dc");
-    const int64_t frame = info.MovieOffset() + LE32(entry + 8) + 8;
+    int64_t announced = 0;
+    const std::vector<AVI_Index_Record> index = Read_Idx1(file, info.IndexOffset(), -1, announced);
+    ASSERT_EQ(index.size(), 3u);  // video, audio, video
+    EXPECT_EQ(announced, 3);
+    EXPECT_EQ(index[0].ckid, "00dc");
+    EXPECT_EQ(index[0].dwChunkLength, 144000u);
+    EXPECT_EQ(index[1].ckid, "01wb");
+    const int64_t frame = info.MovieOffset() + index[0].dwChunkOffset + 8;
     std::vector<uint8_t> header(DV_Header_Span);
     file.read_at(frame, header.data(), header.size());
     DV_Header_Parse(header.data(), header.size());

@@ -13,6 +13,11 @@ using platform::HKEY_LOCAL_MACHINE;
 
 class CodecCheckTest : public KvTest {
 protected:
+    void SetUp() override {
+        KvTest::SetUp();
+        registry.clear();
+        registry.create_key(HKEY_LOCAL_MACHINE, Drivers32_Key);
+    }
     void install(const std::string& fourcc, const std::string& driver = "dvdecoder.dll") {
         registry.put_string(HKEY_LOCAL_MACHINE, Drivers32_Key, "vidc." + fourcc, driver);
     }
@@ -25,6 +30,7 @@ TEST_F(CodecCheckTest, TheRegisteredCodecGivesTheNameAndCanopusWinsWhenBothAreTh
     } cases[] = {{{"dvsd"}, "dvsd"}, {{"CDVC"}, "CDVC"}, {{"dvsd", "CDVC"}, "CDVC"}, {{"CDVC", "dvsd"}, "CDVC"}};
     for (const auto& c : cases) {
         registry.clear();
+        registry.create_key(HKEY_LOCAL_MACHINE, Drivers32_Key);
         DV_Codec_Name.clear();
         for (const auto& fourcc : c.installed) install(fourcc);
         Eval_Codecs();
@@ -34,7 +40,6 @@ TEST_F(CodecCheckTest, TheRegisteredCodecGivesTheNameAndCanopusWinsWhenBothAreTh
 }
 
 TEST_F(CodecCheckTest, NoCodecSaysSoOnceAndEndsTheProgram) {
-    registry.create_key(HKEY_LOCAL_MACHINE, Drivers32_Key);
     install("msvc");  // another codec does not count
     dialogs.answer_message(
         "No DV codec installed!\r\nPlease follow the installation instructions!\r\n"
@@ -48,6 +53,15 @@ TEST_F(CodecCheckTest, NoCodecSaysSoOnceAndEndsTheProgram) {
     EXPECT_EQ(dialogs.log()[0].title, "") << "the application title";
 }
 
+TEST_F(CodecCheckTest, AMissingDriverListSaysSoForEachLookUpThenEnds) {
+    registry.clear();
+    const std::string message = "Error reading registry, The system cannot find the file specified.\r\nDec: 2\tHex: 2";
+    dialogs.answer_message(message, platform::vbOK).answer_message(message, platform::vbOK);
+    dialogs.answer_message("No DV codec installed!*", platform::vbOK);
+    Eval_Codecs();
+    EXPECT_TRUE(program_end.ended());
+}
+
 TEST_F(CodecCheckTest, AnEntryWithEmptyDataCountsAsMissing) {
     install("dvsd", "");
     dialogs.answer_message("No DV codec installed!*", platform::vbOK);
@@ -57,7 +71,6 @@ TEST_F(CodecCheckTest, AnEntryWithEmptyDataCountsAsMissing) {
 
 TEST_F(CodecCheckTest, AnEarlierNameIsKept) {
     DV_Codec_Name = "dvsd";
-    registry.create_key(HKEY_LOCAL_MACHINE, Drivers32_Key);
     Eval_Codecs();  // nothing registered: the name found before stays, so nothing ends
     EXPECT_EQ(DV_Codec_Name, "dvsd");
     EXPECT_FALSE(program_end.ended());
@@ -76,6 +89,13 @@ TEST_F(CodecCheckTest, AnUnreadableDriverListSaysSoForEachLookUp) {
     dialogs.answer_message("No DV codec installed!*", platform::vbOK);
     Eval_Codecs();
     EXPECT_TRUE(program_end.ended());
+}
+
+class DefaultMachineTest : public KvTest {};
+
+TEST_F(DefaultMachineTest, HasTheDVDecoder) {
+    Eval_Codecs();
+    EXPECT_EQ(DV_Codec_Name, "CDVC");
 }
 
 TEST_F(CodecCheckTest, TheRealDriverListNamesLibavcodecsDecoder) {
