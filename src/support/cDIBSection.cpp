@@ -151,10 +151,20 @@ void cDIBSection::copy_surface_to_memory() {
         std::memcpy(bits_ + static_cast<int64_t>(rows - 1 - y) * stride, dc_->surface.constScanLine(y), row_bytes);
 }
 
+bool cDIBSection::is_own_context(const QPainter* dc) const {
+    return dc_ && dc_->painter && dc == &*dc_->painter;
+}
+
 void cDIBSection::paint_stretched(QPainter& dc, const QRectF& target, const QRectF& source) {
     const QRectF picture(0, 0, kept_width_, kept_height_);
     const QRectF clipped = source.intersected(picture);
     if (!bitmap_ || clipped.isEmpty() || target.width() == 0 || target.height() == 0) return;
+    if (is_own_context(&dc)) {
+        // Onto itself: the drawing in progress is the source, as it stands now.
+        dc.drawImage(target, dc_->surface.copy(), clipped);
+        return;
+    }
+    Flush();
     // The memory view holds the rows bottom-up: picture row y is view row Height - 1 - y.
     const QRectF view_source(clipped.x(), kept_height_ - clipped.y() - clipped.height(), clipped.width(),
                              clipped.height());
@@ -175,7 +185,6 @@ void cDIBSection::DIB_DrawDib2(QPaintDevice& picture_box, int16_t lSrcTop, int16
 void cDIBSection::DIB_DrawDib2(QPainter& dc, double scale_width, double scale_height, int16_t lSrcTop,
                                int16_t lSrcLeft, int16_t lSrcWidth, int16_t lSrcHeight) {
     if (!UseDrawDib()) UseDrawDib(true);
-    Flush();
     const QRectF target(0, 0, CLng(scale_width), CLng(scale_height));
     paint_stretched(dc, target, QRectF(lSrcLeft, lSrcTop, lSrcWidth, lSrcHeight));
 }
@@ -199,13 +208,12 @@ void cDIBSection::DIB_PaintPicture(QPainter* lhDC, int32_t lDestLeft, int32_t lD
               if (lDestWidth < 0) lDestWidth = Width();
               if (lDestHeight < 0) lDestHeight = Height();
               if (!lhDC || !lhDC->isActive()) Raise(errObjectNotSet);
-              Flush();
               if (UseDrawDib()) {
                   paint_stretched(*lhDC, QRectF(lDestLeft, lDestTop, lDestWidth, lDestHeight),
                                   QRectF(lSrcLeft, lSrcTop, kept_width_, kept_height_));
               } else if (bitmap_) {
                   // A block copy: no stretching, the raster operation decides how pixels combine.
-                  const QImage picture = bitmap_->memory_view.mirrored(false, true);
+                  const QImage picture = is_own_context(lhDC) ? dc_->surface.copy() : Picture();
                   lhDC->save();
                   lhDC->setCompositionMode(composition_of(eRop));
                   lhDC->drawImage(QPoint(lDestLeft, lDestTop), picture, QRect(lSrcLeft, lSrcTop, lDestWidth, lDestHeight));

@@ -126,6 +126,7 @@ private:
     // Draws the picture's source rectangle (picture coordinates) into the target rectangle.
     void paint_stretched(QPainter& dc, const QRectF& target, const QRectF& source);
     bool surface_matches() const;
+    bool is_own_context(const QPainter* dc) const;
     void copy_memory_to_surface();
     void copy_surface_to_memory();
 

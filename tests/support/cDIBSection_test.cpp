@@ -156,6 +156,16 @@ TEST_F(DIBSectionTest, PaintPictureIntoAnotherSectionsContext) {
     EXPECT_EQ(Memory_Pixel(target, 2, 0), QColor(9, 8, 7));
 }
 
+TEST_F(DIBSectionTest, PaintPictureOntoItsOwnContext) {
+    cDIBSection dib;
+    ASSERT_TRUE(dib.Create(4, 4));
+    dib.hDC()->fillRect(QRect(0, 0, 2, 2), QColor(200, 0, 0));
+    dib.DIB_PaintPicture(dib.hDC(), 2, 2, 2, 2);  // the whole picture, shrunk into its corner
+    EXPECT_EQ(Memory_Pixel(dib, 2, 2), QColor(200, 0, 0));
+    EXPECT_EQ(Memory_Pixel(dib, 3, 3), QColor(0, 0, 0));
+    EXPECT_EQ(Memory_Pixel(dib, 0, 0), QColor(200, 0, 0));
+}
+
 TEST_F(DIBSectionTest, PaintPictureWithoutATargetShowsItsMessage) {
     cDIBSection dib;
     ASSERT_TRUE(dib.Create(3, 3));
