@@ -4,6 +4,7 @@
 // The store behind it is the registry seam (platform/registry.h).
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -39,7 +40,7 @@ public:
     const std::string& ValueKey() const { return value_key_; }
     void ValueKey(const std::string& name) { value_key_ = name; }
     const Registry_Variant& Default() const { return default_; }
-    void Default(const Registry_Variant& value) { default_ = value; }
+    void Default(Registry_Variant value) { default_ = std::move(value); }
 
 private:
     static int32_t Swap_Endian(int32_t value);
