@@ -34,6 +34,7 @@ void Reset_Startup_State() {
     Taskbar_Hidden = false;
     Error_Flag = false;
     Extra_Data_Offset = 12000;
+    DV_Codec_Name.clear();
     Folder_Settings = {};
     Last_Captured_File.clear();
 }

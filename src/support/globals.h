@@ -33,6 +33,9 @@ inline bool Taskbar_Hidden = false;
 // Set by failures of DV frame and file handling; nothing reads it.
 inline bool Error_Flag = false;
 
+// The FourCC of the DV decoder found by the codec check ("dvsd" or "CDVC"), empty before it.
+inline std::string DV_Codec_Name;
+
 // Byte offset of the capture record inside a DV frame.
 inline int32_t Extra_Data_Offset = 12000;
 

@@ -26,6 +26,10 @@ void KvTest::SetUp() {
     Trap_Errors = true;  // as in every delivered run
 
     trace.set_viewer_present(false);
+    // A machine whose driver list names the DV decoder, as every machine with libavcodec's does.
+    registry.clear();
+    for (const std::string& name : platform::DV_Decoder_Value_Names())
+        registry.put_string(platform::HKEY_LOCAL_MACHINE, platform::Drivers32_Key, name, "libavcodec dvvideo");
     printers.set_output_folder(temp_path("root"));
 
     dialogs_seam_.emplace(&dialogs);
@@ -37,6 +41,7 @@ void KvTest::SetUp() {
     printers_seam_.emplace(&printers);
     keep_awake_seam_.emplace(&keep_awake);
     errors_seam_.emplace(&errors);
+    registry_seam_.emplace(&registry);
 }
 
 void KvTest::TearDown() {
@@ -44,6 +49,7 @@ void KvTest::TearDown() {
     EXPECT_TRUE(dialogs.unanswered().empty()) << "prompts that never came: "
                                               << ::testing::PrintToString(dialogs.unanswered());
     EXPECT_TRUE(errors.reports().empty()) << "error reports: " << ::testing::PrintToString(errors.reports());
+    registry_seam_.reset();
     errors_seam_.reset();
     keep_awake_seam_.reset();
     printers_seam_.reset();

@@ -8,6 +8,7 @@
 #include "platform/key_state.h"
 #include "platform/printers.h"
 #include "platform/program_end.h"
+#include "platform/registry.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/seam.h"
 #include "platform/trace_sink.h"
@@ -44,6 +45,8 @@ protected:
     platform::RecordingUrlOpener urls;
     platform::FakePrinters printers;
     platform::CountingKeepAwake keep_awake;
+    // The driver list names the DV decoder ("vidc.dvsd", "vidc.CDVC"); clear() for a machine without.
+    platform::MemoryRegistry registry;
     RecordingErrorView errors;
 
 private:
@@ -57,6 +60,7 @@ private:
     std::optional<platform::ScopedSeam<platform::Printers>> printers_seam_;
     std::optional<platform::ScopedSeam<platform::KeepAwake>> keep_awake_seam_;
     std::optional<platform::ScopedSeam<ErrorReportView>> errors_seam_;
+    std::optional<platform::ScopedSeam<platform::Registry>> registry_seam_;
 };
 
 // Reads a whole file as bytes.

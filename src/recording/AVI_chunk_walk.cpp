@@ -1,0 +1,54 @@
+#include "recording/AVI_chunk_walk.h"
+
+#include "recording/binary_file.h"
+#include "support/little_endian.h"
+#include "support/text_codec.h"
+#include "support/trace.h"
+
+#include <exception>
+
+namespace kv {
+
+std::string Read_QDXM_Text(const Binary_File& file, int64_t qdxm_pos) {
+    uint8_t header[8];
+    if (file.read_at(qdxm_pos - 1, header, 8) < 8) return {};
+    const std::vector<uint8_t> data = file.read_bytes(qdxm_pos - 1 + 8, LE32(header + 4));
+    std::string text(data.begin(), data.end());
+    return Latin1_To_Utf8(text.substr(0, text.find('\0')));
+}
+
+AVI_Chunk_Positions Parse_Chunks(const Binary_File& file) {
+    Trace_Line("*cls_AVI_handler, ParseChunks");
+    AVI_Chunk_Positions found;
+    try {
+        uint8_t riff[12];
+        if (file.read_at(0, riff, 12) < 12) return found;
+        const int64_t end_mark = LE32(riff + 4);
+        int64_t p = 13;
+        while (p < end_mark) {
+            uint8_t header[8];
+            if (file.read_at(p - 1, header, 8) < 8) return found;
+            const std::string id(reinterpret_cast<const char*>(header), 4);
+            const int64_t next = p + 8 + LE32(header + 4);
+            if (id == "JUNK" || id == "JUNQ") found.JUNK_pos = p + 8;
+            if (id == "QDXM") {
+                found.QDXM_Pos = p;
+                found.QDXM_Text = Read_QDXM_Text(file, p);
+            } else if (id == "VNHD") {
+                found.VNHD_Pos = p;
+            } else if (id == "idx1") {
+                found.idx1_Pos = p;
+            } else if (id.compare(0, 3, "VNA") == 0 && id[3] >= '1' && id[3] <= '5') {
+                found.VNA_Pos[static_cast<size_t>(id[3] - '1')] = p;
+            }
+            p = next;
+        }
+    } catch (const std::exception&) {
+        return found;  // a failed read ends the walk; what was noted stays
+    }
+    found.completed = true;
+    Trace_Line("*cls_AVI_handler, ParseChunks, end");
+    return found;
+}
+
+}  // namespace kv

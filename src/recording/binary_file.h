@@ -1,0 +1,46 @@
+#pragma once
+// A recording file opened for binary access at 64-bit offsets (pread/pwrite): no shared file
+// position, offsets counted from 0.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kv {
+
+class Binary_File {
+public:
+    enum class Mode { Read, Read_Write };
+
+    Binary_File() = default;
+    // Opens an existing file; error 53 when it is missing, 70 when access is denied, 75 else.
+    explicit Binary_File(const std::string& path, Mode mode = Mode::Read);
+    ~Binary_File();
+    Binary_File(Binary_File&& other) noexcept;
+    Binary_File& operator=(Binary_File&& other) noexcept;
+    Binary_File(const Binary_File&) = delete;
+    Binary_File& operator=(const Binary_File&) = delete;
+
+    bool is_open() const { return fd_ >= 0; }
+    const std::string& path() const { return path_; }
+    // The file's length now.
+    int64_t size() const;
+
+    // Reads up to `count` bytes at `offset`; the number read, short at the end of the file.
+    size_t read_at(int64_t offset, void* buffer, size_t count) const;
+    // Reads `count` bytes at `offset`; bytes beyond the end of the file read as `fill`. The
+    // number of bytes that came from the file.
+    size_t read_filled(int64_t offset, void* buffer, size_t count, uint8_t fill = 0) const;
+    // At most `count` bytes at `offset`, as many as the file holds there.
+    std::vector<uint8_t> read_bytes(int64_t offset, size_t count) const;
+    // Writes all of `count` bytes at `offset`; error 75 when that fails (61 when the disk is full).
+    void write_at(int64_t offset, const void* buffer, size_t count);
+    // Pushes written bytes to the disk.
+    void flush();
+    void close();
+
+private:
+    int fd_ = -1;
+    std::string path_;
+};
+
+}  // namespace kv

@@ -1,0 +1,23 @@
+#include "support/bitmap_info.h"
+
+#include "support/little_endian.h"
+
+namespace kv {
+
+BITMAPINFOHEADER Bitmap_Info_Header_From_Bytes(const uint8_t* bytes) {
+    BITMAPINFOHEADER h;
+    h.biSize = LE32(bytes);
+    h.biWidth = static_cast<int32_t>(LE32(bytes + 4));
+    h.biHeight = static_cast<int32_t>(LE32(bytes + 8));
+    h.biPlanes = LE16(bytes + 12);
+    h.biBitCount = LE16(bytes + 14);
+    h.biCompression = LE32(bytes + 16);
+    h.biSizeImage = LE32(bytes + 20);
+    h.biXPelsPerMeter = static_cast<int32_t>(LE32(bytes + 24));
+    h.biYPelsPerMeter = static_cast<int32_t>(LE32(bytes + 28));
+    h.biClrUsed = LE32(bytes + 32);
+    h.biClrImportant = LE32(bytes + 36);
+    return h;
+}
+
+}  // namespace kv

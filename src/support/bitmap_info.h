@@ -1,0 +1,34 @@
+#pragma once
+// The bitmap information header of device-independent bitmaps, as AVI files and DV decoding
+// formats store it (40 bytes, little-endian on disk).
+#include <cstdint>
+
+namespace kv {
+
+struct BITMAPINFOHEADER {
+    uint32_t biSize = 0;
+    int32_t biWidth = 0;
+    int32_t biHeight = 0;  // positive: rows bottom-up
+    uint16_t biPlanes = 0;
+    uint16_t biBitCount = 0;
+    uint32_t biCompression = 0;  // BI_RGB or a FourCC
+    uint32_t biSizeImage = 0;
+    int32_t biXPelsPerMeter = 0;
+    int32_t biYPelsPerMeter = 0;
+    uint32_t biClrUsed = 0;
+    uint32_t biClrImportant = 0;
+};
+static_assert(sizeof(BITMAPINFOHEADER) == 40);
+
+inline constexpr uint32_t BI_RGB = 0;
+
+// The header followed by one colour entry, which a 24-bit picture does not use.
+struct BITMAPINFO {
+    BITMAPINFOHEADER bmiHeader;
+    uint32_t bmiColors[1] = {0};
+};
+
+// The header as read from 40 little-endian bytes.
+BITMAPINFOHEADER Bitmap_Info_Header_From_Bytes(const uint8_t* bytes);
+
+}  // namespace kv
