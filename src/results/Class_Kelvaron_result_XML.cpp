@@ -48,9 +48,6 @@ const std::string Heat_Path = "//heat[@id=$id]";
 const std::string Result_Path = "//result[@id=$id]";
 const std::string Competitor_Path = "//result[@id=$heat]/competitor[@nbr=$nbr]";
 
-// A competitor's children after elapsed_time, each written only when its text is not empty.
-constexpr std::array<const char*, 4> Optional_Competitor_Children{"delta_time", "place", "video_file", "video_frame"};
-
 }  // namespace
 
 Class_Kelvaron_result_XML::Class_Kelvaron_result_XML() = default;
@@ -152,9 +149,11 @@ void Class_Kelvaron_result_XML::Create_Competitor_Node(const std::string& heat_i
     pugi::xml_node entry = Append_Element(result, "competitor");
     Append_Attribute(entry, "nbr", competitor);
     Append_Element(entry, "elapsed_time", elapsed_time);
-    const std::array<const std::string*, 4> optional{&delta_time, &place, &video_file, &video_frame};
-    for (size_t i = 0; i < optional.size(); ++i)
-        if (!optional[i]->empty()) Append_Element(entry, Optional_Competitor_Children[i], *optional[i]);
+    // The children after elapsed_time are written only when their text is not empty.
+    const std::pair<const char*, const std::string&> optional[] = {
+        {"delta_time", delta_time}, {"place", place}, {"video_file", video_file}, {"video_frame", video_frame}};
+    for (const auto& [name, text] : optional)
+        if (!text.empty()) Append_Element(entry, name, text);
 }
 
 void Class_Kelvaron_result_XML::Set_Comment(const std::string& text) {

@@ -90,9 +90,6 @@ public:
     // Appends a comment at the end of the document, after the root element.
     void Set_Comment(const std::string& text);
 
-    // The document itself, for readers that walk it.
-    const pugi::xml_document& Document() const { return document_; }
-
 private:
     // The bytes to save: every top-level node followed by CRLF, in the declared encoding.
     std::string Encoded_Text() const;
