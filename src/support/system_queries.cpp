@@ -1,5 +1,7 @@
 #include "support/system_queries.h"
 
+#include "platform/drives.h"
+
 #include "platform/dialogs.h"
 #include "support/errors.h"
 #include "support/window_helpers.h"
@@ -185,11 +187,7 @@ const Mount_Entry* Mount_Holding(const std::vector<Mount_Entry>& mounts, const s
 }
 
 bool Is_Network_File_System(const std::string& file_system) {
-    static const char* const network[] = {"cifs", "smb3", "smbfs", "nfs", "nfs4", "ncpfs", "afs", "ceph",
-                                          "glusterfs", "fuse.glusterfs", "fuse.sshfs", "davfs", "lustre"};
-    for (const char* name : network)
-        if (file_system == name) return true;
-    return false;
+    return platform::Is_Network_File_System_Type(file_system);
 }
 
 std::string Network_Error_Message(int code) {
