@@ -8,6 +8,7 @@
 #include "recording_files.h"
 
 #include <QImage>
+#include <algorithm>
 #include <functional>
 #include <sys/stat.h>
 
@@ -185,6 +186,32 @@ TEST_F(OpenFileTest, OpenCases) {
         EXPECT_EQ(!take_error_reports().empty(), c.error_report);
         dialogs.clear();
     }
+}
+
+TEST_F(OpenFileTest, TraceLinesMarkWhereAnOpenEnded) {
+    trace.set_viewer_present(true);
+    cls_AVI_handler recording;
+    auto traced = [&](const std::string& text) {
+        return std::any_of(trace.lines().begin(), trace.lines().end(),
+                           [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    };
+    const std::string missing = temp_path("missing.qd2");
+    EXPECT_FALSE(recording.Open_File(missing));
+    EXPECT_TRUE(traced("*cls_AVI_handler Open_file, File_name = " + missing));
+    EXPECT_TRUE(traced("*OF1, filename = " + missing));
+
+    const std::string notes = bytes_file("notes.txt", 200);
+    dialogs.answer_message("cls_AVI_handler can't open this file type! " + notes, platform::vbOK);
+    EXPECT_FALSE(recording.Open_File(notes));
+    EXPECT_TRUE(traced("*cls_AVI_handler Open_file, m_file_suffix  = txt"));
+    EXPECT_TRUE(traced("*OF3"));
+
+    const std::string empty_index = temp_path("empty.avi");
+    Main_Header_Fields main;
+    Write_File_Bytes(empty_index, Avi_File(main, Dv_Video_Stream(), Movie_List() + Chunk("idx1", "")));
+    EXPECT_FALSE(recording.Open_File(empty_index));
+    EXPECT_TRUE(traced("*OF5"));
+    EXPECT_TRUE(traced("* cls_AVI_handler Initialize***, M_index = 0"));
 }
 
 TEST_F(OpenFileTest, QdRecordingGivesItsHeaderStreamsAndGeometry) {
