@@ -107,10 +107,9 @@ bool cls_AVI_handler::Open_AVI_File(const std::string& path) {
 }
 
 void cls_AVI_handler::Parse_Chunks() {
-    AVI_Chunk_Positions found = kv::Parse_Chunks(m_file);
-    if (found.QDXM_Text) Load_AVI_Header_Text(*found.QDXM_Text);
-    found.QDXM_Text.reset();
-    m_Chunk_Positions = std::move(found);
+    m_Chunk_Positions = kv::Parse_Chunks(m_file);
+    if (m_Chunk_Positions.QDXM_Text) Load_AVI_Header_Text(*m_Chunk_Positions.QDXM_Text);
+    m_Chunk_Positions.QDXM_Text.reset();  // the document holds it now
 }
 
 void cls_AVI_handler::read_AVI_XML_string() {
