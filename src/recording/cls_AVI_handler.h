@@ -1,0 +1,414 @@
+#pragma once
+// The recording object: the program's only door to a recording file. It opens a recording of
+// one of five kinds (qd2 and qd1, vdv, AVI, raw DV), keeps the file open for binary access while
+// the operator works on it, fetches one frame of one camera stream on request together with the
+// frame's capture record, and owns the recording's header document, the AVI structure reader
+// and index, the frame buffers and the pictures used for decoding and display.
+//
+// The program holds one instance, Current_Recording(); the converter of older recordings makes
+// a second one for the recording it writes.
+//
+// The members are spread over several source files by concern:
+//   cls_AVI_handler.cpp          creation, destruction, the one instance, small state getters
+//   cls_AVI_handler_open.cpp     opening and closing, renaming, whole-file loading, stream layout
+//   cls_AVI_handler_qd.cpp       the qd and vdv files: their header areas and stream flags
+//   cls_AVI_handler_frames.cpp   frame reading and the per-frame capture record
+//   cls_AVI_handler_avi.cpp      the AVI and raw DV containers
+//   cls_AVI_handler_writer.cpp   writing the header back into the file
+//
+// File positions that the members keep (Frame_Position, the AVI chunk positions, XML_Start)
+// count the file's first byte as 1; offsets count it as 0. Positions and sizes are 64-bit, frame
+// and field counts 32-bit, so recordings of several hours work.
+#include "header/Cls_XML_header.h"
+#include "platform/dv_decoder.h"
+#include "recording/AVI_chunk_walk.h"
+#include "recording/DV_extra_data.h"
+#include "recording/binary_file.h"
+#include "recording/cls_IDX.h"
+#include "recording/qd_file_records.h"
+#include "recording/recording_kind.h"
+#include "support/bitmap_info.h"
+#include "support/cDIBSection.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+class QPaintDevice;
+class QPainter;
+
+namespace kv {
+
+class clsAVIInfo;
+
+// The switch under which Open_File reads the whole file once in blocks (nothing sets it).
+inline bool Preread_Switch = false;
+
+class cls_AVI_handler {
+public:
+    cls_AVI_handler();   // Class_Initialize
+    ~cls_AVI_handler();  // Class_Terminate
+    cls_AVI_handler(const cls_AVI_handler&) = delete;
+    cls_AVI_handler& operator=(const cls_AVI_handler&) = delete;
+
+    // ---- Events; no window handles them ----
+    std::function<void(int32_t percentage)> Prereadpct;  // -1 when the preread has ended
+    std::function<void()> StartPreread;
+    std::function<void()> EndPreread;
+    std::function<void(int32_t percentage)> Appendpct;
+    std::function<void()> AppendFinished;
+
+    // ---- Opening and closing (cls_AVI_handler_open.cpp) ----
+
+    // Opens the named recording, closing any open one first; True when it is open. Refusals
+    // and failures are shown in plain message boxes. `No_play` is not used.
+    bool Open_File(const std::string& File_name, bool No_play = false);
+    // Closes the open recording and resets the file state; nothing when none is open. Keeps
+    // File_name, the stream count, the field count, the frame size in bytes, the header
+    // document and the capture record.
+    void Close_File();
+    // Renames the open file within its folder and opens it again under the new name. False for a
+    // name that exists (with a message) or that is not a plain file name.
+    bool rename_file(const std::string& New_filename);
+    int16_t file_num() const { return m_file_num; }
+    // Open_File loads the whole file into memory while this is on (nothing sets it).
+    void Read_to_Memory(bool on) { m_Read_to_Memory = on; }
+    // Keeps the count and stores it as the header's stream count.
+    void Num_write_streams(int16_t count);
+    // The picture size of several camera streams side by side.
+    void Set_Multi_Stream_Size();
+    // The highest stream whose camera position is `pos`; 0 when none.
+    int16_t stream_from_pos(int16_t pos) const;
+    void Read_File_to_Memory();
+    void Preread_File();
+    // Draws a box of colour 0 from the top left corner to the picture box's width and height.
+    void Fill_PBox(QPaintDevice& p_box);
+    // The screen's device context on which Open_File makes its screen-compatible pictures.
+    void set_Screen_HDC(QPainter* hDC) { m_Screen_HDC = hDC; }
+
+    // ---- qd and vdv files (cls_AVI_handler_qd.cpp) ----
+
+    // Reads the qd file header and loads the header document from the XML text after it.
+    void Get_QDX_header();
+    // Fills the stream table of streams 1 to Num_Video_streams from the header document.
+    void Read_Stream_Info();
+
+    // ---- Frames and the capture record (cls_AVI_handler_frames.cpp) ----
+
+    // Reads frame `wanted_frameno` (1-based; a larger number reads the last frame) of stream
+    // `Stream_Number` (1-based) into the frame buffer and, for qd recordings, takes its capture
+    // record. True when the frame is in the buffer. A frame that the file does not hold whole,
+    // a frame number below 1 and a stream the recording does not have are failed reads: False,
+    // and the buffer holds no bytes that could pass for the frame.
+    bool Read_Frame(int32_t wanted_frameno, int16_t Stream_Number);
+    // Takes the capture record of the frame in the buffer (qd and vdv recordings).
+    void Do_Read_DV_extra_data();
+    // Copies entry `frame` of the per-frame trace table into the current trace record; entries
+    // that are not there are ignored.
+    void Get_Current_Trace_data(int32_t frame);
+    // Where the capture record lies in the frame buffer when it sits at Extra_Data_Offset; null
+    // when the buffer is shorter.
+    const uint8_t* Extra_Data_Addr() const;
+    // Makes the next field or frame drawn of every stream decode again.
+    void Force_Reread_Frame();
+    std::string Read_Comment() const;
+    // Puts the first 80 characters of `text` into the capture record's comment and writes the
+    // record back into the file.
+    void Write_comment(const std::string& text);
+    // Writes the capture record back where it was read; nothing when the frame has none.
+    void Rewrite_DV_Extra_data();
+    bool Linear_buffer() const;
+    int32_t xTime_stamp() const { return 0; }
+    int16_t Lap_Count() const;
+    bool is_Start_Cam() const { return false; }
+
+    // The capture record of the frame in the buffer; none when that frame carries none (every
+    // vdv, AVI and raw DV frame, a qd frame without the tag, a failed read, a new recording).
+    // Without it the frame has no race time.
+    const std::optional<DV_extra_data>& Capture_Record() const { return m_DV_extra_data; }
+    // The frame stamp of the frame in the buffer (its capture clock rounded to 40 ms, less 10);
+    // none exactly when Capture_Record() is none.
+    std::optional<int32_t> Frame_Stamp() const { return m_Frame_Stamp; }
+    // The DV bytes of the frame in the buffer (AVI: the chunk's data); empty when none.
+    std::span<const uint8_t> Frame_Data() const;
+
+    // ---- AVI and raw DV containers (cls_AVI_handler_avi.cpp) ----
+
+    // Walks the AVI file's top-level chunks, noting the capture station's chunks and loading the
+    // header document from a "QDXM" chunk.
+    void Parse_Chunks();
+    // Loads the header document from the "QDXM" chunk.
+    void read_AVI_XML_string();
+    // Reads the standard header block (RIFF, hdrl, avih, main header, first strl, strh, strf).
+    void Read_Headers();
+    // Reads the first 1001 bytes of a raw DV file into the chunk buffer.
+    void find_DV_offset(const std::string& file_name);
+    bool Has_Text_Stream() const { return !m_Second_Index.empty(); }
+    bool is_DV();
+    // The flags of index entry `frameno` (1-based); error 9 when there is none.
+    uint32_t Index_flag(int32_t frameno) const;
+    uint32_t Text_Length() const;
+    const uint8_t* text_adress() const;
+    std::span<const uint8_t> get_AVI_strh() const { return m_strh_Data; }
+    std::span<const uint8_t> get_AVI_strf() const { return m_strf_Data; }
+    const uint8_t* AVI_Chunk_addr() const { return m_avih_Chunk_Header.data(); }
+    const uint8_t* AVIInfo_addr() const { return m_Main_AVI_Header.data(); }
+    // The name of data channel `channel` (1-based) in the "VNA3" chunk, trailing blanks removed.
+    std::string Data_Channel_Name(int16_t channel);
+    // Writes the first 40 characters of `name`, padded with blanks, as that channel's name;
+    // nothing when the chunk has no room for the channel.
+    void Write_channel_name(int16_t channel, const std::string& name);
+    void Close_AVIFunctions() {}
+    // Sets the main AVI header's microseconds per frame for `fr` frames per second and writes
+    // the header block back (open AVI files only).
+    void Force_Framerate(int32_t fr);
+    const std::vector<cls_IDX>& Video_Index() const { return m_Video_Index; }
+    const std::vector<cls_IDX>& Second_Index() const { return m_Second_Index; }
+    enum class Index_Base { None, Movi_Relative, Absolute, Iavs };
+    Index_Base AVI_Index_Base() const { return m_Index_Base; }
+    const AVI_Chunk_Positions& Chunk_Positions() const { return m_Chunk_Positions; }
+
+    // ---- Owned parts ----
+
+    // The header document, created empty on first use.
+    Cls_XML_header& Header_Document();
+    // The AVI structure reader, created on first use.
+    clsAVIInfo& AVI_Info();
+
+    // ---- State (read-only views for the other members and the windows) ----
+    const std::string& File_name() const { return m_File_name; }
+    bool File_open() const { return m_file_num >= 1; }
+    // The suffix as written, letter case kept.
+    const std::string& Current_File_Suffix() const { return m_file_suffix; }
+    // The container of the suffix, in any letter case.
+    Recording_Kind Kind() const { return Kind_Of_Suffix(m_file_suffix); }
+    bool Read_only() const { return m_Read_only; }
+    int64_t Opened_File_Size() const { return m_File_size; }
+    const std::string& Drive() const { return m_Drive; }
+    int32_t DriveType() const { return m_DriveType; }
+
+    bool Raw_DV() const { return m_Raw_DV; }
+    bool DV_Content() const { return m_DV_Content; }
+    bool Frame_Based() const { return m_Frame_Based; }
+    int16_t Width() const { return m_Width; }
+    int16_t Height() const { return m_Height; }
+    bool NTSC() const { return m_NTSC; }
+    int32_t Decode_Width() const { return m_Decode_Width; }
+    int32_t Decode_Height() const { return m_Decode_Height; }
+    int32_t Frame_Bytes() const { return m_Frame_Bytes; }
+    int16_t Num_Video_streams() const { return m_Num_Video_streams; }
+    int32_t num_frames() const { return m_num_frames; }
+    int32_t Num_fields() const { return m_Num_fields; }
+    int32_t Milliseconds_Per_Frame() const { return m_mill_per_frame; }
+    int32_t Milliseconds_Per_Field() const { return m_mill_per_field; }
+    int16_t frame_rate() const { return m_frame_rate; }
+    int64_t Clip_length() const { return m_Clip_length; }
+    int32_t num_Calculated_frames() const { return m_num_Calculated_frames; }
+    const std::string& video_codec() const { return m_video_codec; }
+    const BITMAPINFOHEADER& Decode_Format() const { return m_Decode_Format; }
+    const BITMAPINFOHEADER& Source_Format() const { return m_Source_Format; }
+    int64_t AVI_Play_Length() const { return m_AVI_Play_Length; }
+    int32_t impact_pos() const { return m_impact_pos; }
+    int64_t JUNK_pos() const { return m_Chunk_Positions.JUNK_pos; }
+    int16_t Has_Model() const { return m_Has_Model; }
+
+    int32_t Frame_in_store() const { return m_Frame_in_store; }
+    int16_t Stream_In_Store() const { return m_Stream_In_Store; }
+    int64_t Frame_Position() const { return m_Frame_Position; }
+    int16_t Start_Field() const { return m_Start_Field; }
+    int32_t Percentage() const { return m_Percentage; }
+    double Player_Time() const { return m_Player_Time; }
+
+    const QDX_file_header& QDX_File_Header() const { return m_QDX_file_header; }
+    int64_t XML_Start() const { return m_XML_Start; }
+    const VDV_header& VDV_Header() const { return m_VDV_header; }
+    // Stream 1 to 5; error 9 for any other.
+    const Stream_Info& Stream_Table(int16_t stream) const;
+    bool SSCD_Searched() const { return m_SSCD_Searched; }
+    std::optional<int32_t> SSCD_Offset() const { return m_SSCD_Offset; }
+
+private:
+    // Opening, one container each; each opens the file and sets the kind and the geometry.
+    bool Open_File_Body(const std::string& path);
+    void Forget_Previous_Recording();
+    bool Open_QD_File(const std::string& path);
+    bool Open_VDV_File(const std::string& path);
+    bool Open_AVI_File(const std::string& path);
+    bool Open_Raw_DV_File(const std::string& path);
+    void Make_Display_Resources(const std::string& path);
+    void Open_Binary(const std::string& path);
+    void Close_Binary();
+    void Close_File_Body();
+    void Reset_Closed_State();
+    void Set_PAL_Geometry();
+    void Set_Frame_Counts(int64_t frames);
+    int16_t Checked_Stream_Count(int64_t count) const;
+    Stream_Info& Stream_Entry(int16_t stream);
+
+    // Frames.
+    bool Read_Frame_Body(int32_t wanted_frameno, int16_t Stream_Number);
+    bool Read_QD_Frame(int32_t frame, int16_t stream);
+    bool Read_VDV_Frame(int32_t frame);
+    bool Read_Raw_DV_Frame(int32_t frame);
+    bool Read_AVI_Frame(int32_t frame);
+    bool Fill_Frame_Buffer(int64_t offset, size_t needed);
+    void Forget_Frame_In_Store();
+    void No_Capture_Record();
+
+    // AVI.
+    bool Get_AVI_indexes(const std::string& file_name);
+    void Select_Index_Base();
+    bool Find_OpenDML_index();
+    void Load_AVI_Header_Text(const std::string& text);
+
+    // Writer.
+    void Write_XML_header();
+
+    // Display.
+    void Clear_Bitmaps();
+
+    // ---- File state ----
+    std::string m_File_name;
+    std::string m_file_suffix;
+    int16_t m_file_num = 0;
+    Binary_File m_file;
+    bool m_Read_only = false;
+    int64_t m_File_size = 0;
+    std::string m_Drive;
+    int32_t m_DriveType = 0;
+    int16_t M_index = 0;  // the object's slot number
+
+    // ---- Kind and geometry ----
+    bool m_Raw_DV = false;
+    bool m_DV_Content = false;
+    bool m_Frame_Based = false;
+    int16_t m_Width = 0;
+    int16_t m_Height = 0;
+    bool m_NTSC = false;
+    int32_t m_Decode_Width = 0;
+    int32_t m_Decode_Height = 0;
+    int32_t m_Frame_Bytes = 0;
+    int16_t m_Num_Video_streams = 0;
+    int16_t m_Num_write_streams = 0;
+    int32_t m_num_frames = 0;
+    int32_t m_Num_fields = 0;
+    int32_t m_mill_per_frame = 0;
+    int32_t m_mill_per_field = 0;
+    int16_t m_frame_rate = 0;
+    int64_t m_Clip_length = 0;
+    int32_t m_num_Calculated_frames = 0;
+    std::string m_video_codec;
+    BITMAPINFOHEADER m_Decode_Format{};
+    BITMAPINFOHEADER m_Source_Format{};
+    int16_t m_Has_Model = 0;
+
+    // ---- Buffers and the frame in store ----
+    std::vector<uint8_t> m_Frame_Buffer;
+    std::vector<uint8_t> m_Chunk_Buffer;
+    const uint8_t* m_Frame_Data_Ptr = nullptr;
+    size_t m_Frame_Data_Length = 0;
+    int32_t m_Frame_in_store = 0;
+    int16_t m_Stream_In_Store = 0;
+    int64_t m_Frame_Position = 0;
+    int16_t m_Start_Field = 0;
+    bool m_Read_to_Memory = false;
+    bool m_Memory_Image_Loaded = false;
+    std::vector<uint8_t> m_Memory_Image;
+
+    // ---- Header and capture record ----
+    QDX_file_header m_QDX_file_header;
+    int64_t m_XML_Start = 0;
+    std::unique_ptr<Cls_XML_header> m_Header;
+    std::array<Stream_Info, Max_Video_Streams> m_Stream_Table{};
+    VDV_header m_VDV_header;
+    std::optional<DV_extra_data> m_DV_extra_data;
+    std::optional<int32_t> m_SSCD_Offset;
+    bool m_SSCD_Searched = false;
+    std::optional<int32_t> m_Frame_Stamp;
+    // The swing-analysis application's per-frame trace table (one empty entry here) and the
+    // entry of the current frame.
+    static constexpr size_t Trace_Entry_Size = 88;
+    std::vector<std::array<uint8_t, Trace_Entry_Size>> m_Trace_Table{1};
+    std::array<uint8_t, Trace_Entry_Size> m_Current_Trace_Data{};
+
+    // ---- AVI state ----
+    std::unique_ptr<clsAVIInfo> m_AVI_Info;
+    std::vector<cls_IDX> m_Video_Index;
+    std::vector<cls_IDX> m_Second_Index;
+    Index_Base m_Index_Base = Index_Base::None;
+    AVI_Chunk_Positions m_Chunk_Positions;
+    std::string m_Header_Probe_Text;
+    int32_t m_impact_pos = 0;
+    int64_t m_AVI_Play_Length = 0;
+    int64_t m_RIFF_size = 0;
+    std::array<uint8_t, 12> m_RIFF_Header{};
+    std::array<uint8_t, 12> m_hdrl_List_Header{};
+    std::array<uint8_t, 8> m_avih_Chunk_Header{};
+    std::array<uint8_t, 56> m_Main_AVI_Header{};
+    std::array<uint8_t, 12> m_strl_List_Header{};
+    std::array<uint8_t, 8> m_strh_Chunk_Header{};
+    std::vector<uint8_t> m_strh_Data;
+    std::array<uint8_t, 8> m_strf_Chunk_Header{};
+    std::vector<uint8_t> m_strf_Data;
+    bool m_Headers_Read = false;
+    int64_t m_Headers_End = 0;  // offset after the strf data
+    int64_t m_Chunk_Offset = 0;
+    uint32_t m_Frame_Length = 0;
+    int64_t m_Text_Chunk_Pos = 0;
+    uint32_t m_Text_Chunk_Length = 0;
+    std::vector<uint8_t> m_Text_Buffer;
+    int32_t m_Percentage = 0;
+    double m_Player_Time = 0;
+    // The standard index of an OpenDML file: its base offset and (offset, size) entries.
+    int64_t m_OpenDML_Base = 0;
+    std::vector<std::pair<uint32_t, uint32_t>> m_OpenDML_Index;
+
+    // ---- Writer state ----
+    int32_t m_DV_frames_appended = 0;
+    bool m_File_Initiated = false;
+    int32_t m_Last_DV_Frame_Counter = 0;
+
+    // ---- Display resources ----
+    // The DV decoder stands where the platform's DrawDib instance stood: one per recording
+    // object, opened when the object starts and closed when it ends.
+    std::unique_ptr<platform::DvDecoder> m_DrawDib_Handle;
+    cDIBSection m_Whole_Frame_DIB;          // 720 x 576, made at creation
+    cDIBSection m_Whole_Frame_Rotated_DIB;  // 576 x 720, made at creation
+    std::unique_ptr<cDIBSection> m_Rotated_DIB;  // 576 x 720, made anew by every open
+    std::array<std::unique_ptr<cDIBSection>, 3> m_Frame_DIB;  // per stream, made on use
+    std::array<std::unique_ptr<cDIBSection>, 3> m_Field_DIB;  // per stream, made on use
+    // Window-sized pictures: new and empty at every open, their bitmaps made on first use,
+    // released by Close_File.
+    std::unique_ptr<cDIBSection> m_Overlay_Ref_DIB;
+    std::unique_ptr<cDIBSection> m_Overlay_Target_DIB;
+    std::unique_ptr<cDIBSection> m_Overlay_Source_DIB;
+    QPainter* m_Screen_HDC = nullptr;
+    // The screen-compatible memory context and its two frame-sized bitmaps: two pictures of
+    // the frame size; the first one's own context is the memory context.
+    std::array<std::unique_ptr<cDIBSection>, 2> m_Compatible_Bitmaps;
+    std::array<int32_t, 3> m_Decoded_Frame{};
+    int32_t m_Last_Field_Shown = 0;
+    bool m_Overlay_DIBs_Ready = false;
+    bool m_Selection_Rect_On = false;
+    bool m_Pre_Decoded = false;
+    std::vector<std::unique_ptr<cDIBSection>> m_Pre_Decoded_Pictures;
+
+    // ---- Layout of several camera streams ----
+    std::array<bool, 3> m_Stream_Kind{};         // a stream at camera position 1, 2, 3
+    std::array<bool, 3> m_Stream_Kind_Active{};  // ... that is active
+    bool m_Third_Camera = false;
+    int16_t m_Counted_Streams = 0;
+    int16_t m_Active_Streams_Counted = 0;
+};
+
+// The program's recording object, created on first use.
+cls_AVI_handler& Current_Recording();
+// Ends the program's recording object (closing its file); the next use creates a new one.
+void Release_Current_Recording();
+
+}  // namespace kv

@@ -1,0 +1,123 @@
+// The recording object's own formats: the qd file (header, XML header text, frames) and the
+// older vdv file (header record, frames).
+#include "recording/cls_AVI_handler.h"
+
+#include "support/errors.h"
+#include "support/trace.h"
+
+#include <algorithm>
+
+namespace kv {
+namespace {
+
+// The header text is read in steps, so that a length field however large takes no more memory
+// than the text up to its first zero byte (or the file) needs.
+constexpr size_t Header_Read_Step = 65536;
+
+}  // namespace
+
+bool cls_AVI_handler::Open_QD_File(const std::string& path) {
+    Open_Binary(path);
+    m_File_name = path;
+    m_File_size = m_file.size();
+    m_Raw_DV = false;
+    m_DV_Content = true;
+    m_Frame_Based = false;
+
+    Get_QDX_header();
+    Cls_XML_header& header = Header_Document();
+    m_Num_Video_streams = Checked_Stream_Count(header.Streams_no());
+    Read_Stream_Info();
+    Set_Frame_Counts(header.Frames_no());
+    Set_PAL_Geometry();
+
+    m_Decode_Format.biWidth = 720;
+    m_Decode_Format.biHeight = 576;
+    m_Source_Format.biSize = 40;
+    m_Source_Format.biWidth = 720;
+    m_Source_Format.biHeight = 576;
+    m_Source_Format.biPlanes = 1;
+    m_Source_Format.biBitCount = 24;
+    m_Source_Format.biSizeImage = PAL_Frame_Bytes;
+
+    m_Chunk_Buffer.assign(static_cast<size_t>(m_Frame_Bytes), 0);
+    m_Frame_Buffer.assign(static_cast<size_t>(m_Num_Video_streams) * static_cast<size_t>(m_Frame_Bytes) + 1, 0);
+    m_num_Calculated_frames =
+        CLng(static_cast<double>(m_File_size - m_QDX_file_header.data_offset) / static_cast<double>(m_Frame_Bytes));
+    return true;
+}
+
+bool cls_AVI_handler::Open_VDV_File(const std::string& path) {
+    Open_Binary(path);
+    m_File_name = path;
+    m_File_size = m_file.size();
+    // A record cut short by the end of the file reads zeros there.
+    m_file.read_filled(0, m_VDV_header.bytes.data(), m_VDV_header.bytes.size());
+    m_Raw_DV = false;
+    m_DV_Content = true;
+    m_Frame_Based = false;
+
+    m_Num_Video_streams = Checked_Stream_Count(m_VDV_header.Stream_Count());
+    Set_Frame_Counts(m_VDV_header.Frame_Count());
+    Set_PAL_Geometry();
+    m_video_codec = "CDVC";
+    m_Decode_Format = {};
+    m_Decode_Format.biSize = 40;
+    m_Decode_Format.biWidth = 720;
+    m_Decode_Format.biHeight = 576;
+    m_Decode_Format.biPlanes = 1;
+    m_Decode_Format.biBitCount = 24;
+    m_Decode_Format.biCompression = FourCC_Of("CDVC");
+    m_Decode_Format.biSizeImage = PAL_Frame_Bytes;
+    m_Source_Format.biCompression = FourCC_Of("CDVC");
+
+    m_Chunk_Buffer.assign(static_cast<size_t>(m_Frame_Bytes), 0);
+    m_Frame_Buffer.assign(static_cast<size_t>(m_Num_Video_streams) * static_cast<size_t>(m_Frame_Bytes) + 1, 0);
+    m_Has_Model = m_VDV_header.Model_Flag();
+    return true;
+}
+
+void cls_AVI_handler::Get_QDX_header() {
+    guarded("Get_QDX_header of Class Module cls_AVI_handler", [&] {
+        std::array<uint8_t, QDX_file_header::Size> bytes{};
+        m_file.read_filled(0, bytes.data(), bytes.size());
+        m_QDX_file_header = QDX_file_header::From_Bytes(bytes.data());
+        m_XML_Start = QDX_file_header::Size + 1;
+        const int32_t length = m_QDX_file_header.xml_length;
+        if (length <= 0) Raise(errSubscript);  // no text to size a buffer for
+
+        // The text ends at its length, at the end of the file or at its first zero byte.
+        const int64_t end = std::min<int64_t>(int64_t{QDX_file_header::Size} + length, m_file.size());
+        std::string text;
+        for (int64_t offset = QDX_file_header::Size; offset < end;) {
+            const auto step = static_cast<size_t>(std::min<int64_t>(end - offset, Header_Read_Step));
+            const std::vector<uint8_t> part = m_file.read_bytes(offset, step);
+            const auto zero = std::find(part.begin(), part.end(), uint8_t{0});
+            text.append(part.begin(), zero);
+            if (zero != part.end() || part.size() < step) break;
+            offset += static_cast<int64_t>(step);
+        }
+        Header_Document().Load_Latin1_Bytes(text);
+    });
+}
+
+void cls_AVI_handler::Read_Stream_Info() {
+    Trace_Line("*Read_Stream_Info");
+    guarded("Read_Stream_Info of Class Module cls_AVI_handler", [&] {
+        Cls_XML_header& header = Header_Document();
+        for (int16_t s = 1; s <= m_Num_Video_streams; ++s) {
+            Stream_Info& info = Stream_Entry(s);
+            info.active = header.Stream_Active(s);
+            info.rotated = header.Stream_rotated(s);
+            info.camera_position = header.Stream_CameraPos(s);
+            info.bottom = header.Selection_Rectangle(s, "b");
+            info.top = header.Selection_Rectangle(s, "t");
+            info.left = header.Selection_Rectangle(s, "l");
+            info.right = header.Selection_Rectangle(s, "r");
+            info.width = to_int16(int32_t{header.Selection_Rectangle(s, "r")} - info.left);
+            info.height = to_int16(int32_t{header.Selection_Rectangle(s, "b")} - info.top);
+        }
+    });
+}
+
+}  // namespace kv

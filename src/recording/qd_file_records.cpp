@@ -1,0 +1,53 @@
+#include "recording/qd_file_records.h"
+
+#include "support/little_endian.h"
+
+#include <algorithm>
+
+namespace kv {
+namespace {
+
+namespace vdv_field {
+constexpr size_t Record_Length = 4;
+constexpr size_t Stream_Count = 28;
+constexpr size_t Frame_Count = 32;
+constexpr size_t Model_Flag = 79;
+constexpr size_t Selection_Start = 3615;
+constexpr size_t Selection_End = 3617;
+}  // namespace vdv_field
+
+}  // namespace
+
+QDX_file_header QDX_file_header::From_Bytes(const uint8_t* bytes) {
+    QDX_file_header header;
+    std::copy(bytes, bytes + 4, header.magic.begin());
+    header.data_offset = static_cast<int32_t>(LE32(bytes + 4));
+    header.unused_8 = static_cast<int32_t>(LE32(bytes + 8));
+    header.xml_length = static_cast<int32_t>(LE32(bytes + 12));
+    header.unused_16 = static_cast<int32_t>(LE32(bytes + 16));
+    return header;
+}
+
+std::array<uint8_t, QDX_file_header::Size> QDX_file_header::To_Bytes() const {
+    std::array<uint8_t, Size> bytes{};
+    std::copy(magic.begin(), magic.end(), bytes.begin());
+    Put_LE32(&bytes[4], static_cast<uint32_t>(data_offset));
+    Put_LE32(&bytes[8], static_cast<uint32_t>(unused_8));
+    Put_LE32(&bytes[12], static_cast<uint32_t>(xml_length));
+    Put_LE32(&bytes[16], static_cast<uint32_t>(unused_16));
+    return bytes;
+}
+
+std::string VDV_header::Magic() const { return std::string(bytes.begin(), bytes.begin() + 4); }
+int32_t VDV_header::Record_Length() const { return static_cast<int32_t>(LE32(&bytes[vdv_field::Record_Length])); }
+int32_t VDV_header::Stream_Count() const { return static_cast<int32_t>(LE32(&bytes[vdv_field::Stream_Count])); }
+int32_t VDV_header::Frame_Count() const { return static_cast<int32_t>(LE32(&bytes[vdv_field::Frame_Count])); }
+int16_t VDV_header::Model_Flag() const { return static_cast<int16_t>(LE16(&bytes[vdv_field::Model_Flag])); }
+int16_t VDV_header::Selection_Start() const { return static_cast<int16_t>(LE16(&bytes[vdv_field::Selection_Start])); }
+int16_t VDV_header::Selection_End() const { return static_cast<int16_t>(LE16(&bytes[vdv_field::Selection_End])); }
+void VDV_header::Selection_Start(int16_t field) {
+    Put_LE16(&bytes[vdv_field::Selection_Start], static_cast<uint16_t>(field));
+}
+void VDV_header::Selection_End(int16_t field) { Put_LE16(&bytes[vdv_field::Selection_End], static_cast<uint16_t>(field)); }
+
+}  // namespace kv
