@@ -13,10 +13,12 @@
 namespace kv {
 
 Binary_File::Binary_File(const std::string& path, Mode mode) : path_(path) {
-    const int flags = (mode == Mode::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC;
-    fd_ = ::open(path.c_str(), flags);
+    int flags = (mode == Mode::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC;
+    if (mode == Mode::Create_New) flags |= O_CREAT | O_EXCL;
+    fd_ = ::open(path.c_str(), flags, 0666);
     if (fd_ < 0) {
         const int error = errno;
+        if (error == EEXIST) Raise(errFileExists);
         if (error == ENOENT || error == ENOTDIR) Raise(errFileNotFound);
         if (error == EACCES || error == EPERM || error == EROFS) Raise(errPermissionDenied);
         Raise(errPathFileAccess);

@@ -9,10 +9,13 @@ namespace kv {
 
 class Binary_File {
 public:
-    enum class Mode { Read, Read_Write };
+    // Create_New makes a new file for reading and writing and never opens one that exists
+    // (error 58 then): a new recording is never written over an old one.
+    enum class Mode { Read, Read_Write, Create_New };
 
     Binary_File() = default;
-    // Opens an existing file; error 53 when it is missing, 70 when access is denied, 75 else.
+    // Opens an existing file (or makes a new one, Create_New); error 53 when it is missing, 58
+    // when Create_New finds one, 70 when access is denied, 75 else.
     explicit Binary_File(const std::string& path, Mode mode = Mode::Read);
     ~Binary_File();
     Binary_File(Binary_File&& other) noexcept;

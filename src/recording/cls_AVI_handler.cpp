@@ -62,10 +62,13 @@ Stream_Info& cls_AVI_handler::Stream_Entry(int16_t stream) {
     return m_Stream_Table[static_cast<size_t>(stream - 1)];
 }
 
-void cls_AVI_handler::Open_Binary(const std::string& path) {
+void cls_AVI_handler::Open_Binary(const std::string& path, bool create_new) {
     const int16_t number = Take_Free_File_Number();
     try {
-        m_file = Binary_File(path, m_Read_only ? Binary_File::Mode::Read : Binary_File::Mode::Read_Write);
+        const Binary_File::Mode mode = create_new  ? Binary_File::Mode::Create_New
+                                       : m_Read_only ? Binary_File::Mode::Read
+                                                     : Binary_File::Mode::Read_Write;
+        m_file = Binary_File(path, mode);
     } catch (...) {
         Release_File_Number(number);
         throw;

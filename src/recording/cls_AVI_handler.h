@@ -14,7 +14,9 @@
 //   cls_AVI_handler_qd.cpp       the qd and vdv files: their header areas and stream flags
 //   cls_AVI_handler_frames.cpp   frame reading and the per-frame capture record
 //   cls_AVI_handler_avi.cpp      the AVI and raw DV containers
-//   cls_AVI_handler_writer.cpp   writing the header back into the file
+//   cls_AVI_handler_writer.cpp   writing the header back into the file, laying out new recordings
+//   cls_AVI_handler_properties.cpp         the header fields as typed properties
+//   cls_AVI_handler_properties_streams.cpp stream flags, selection rectangle, camera data
 //
 // File positions that the members keep (Frame_Position, the AVI chunk positions, XML_Start)
 // count the file's first byte as 1; offsets count it as 0. Positions and sizes are 64-bit, frame
@@ -173,6 +175,172 @@ public:
     Index_Base AVI_Index_Base() const { return m_Index_Base; }
     const AVI_Chunk_Positions& Chunk_Positions() const { return m_Chunk_Positions; }
 
+    // ==== Writing: header rewrites and new recordings (cls_AVI_handler_writer.cpp) ====
+    //
+    // A header rewrite never truncates or creates the file: the new text is encoded first and
+    // written only when it fits (a qd file: text and its 100 zero bytes before the "hdrend"
+    // marker and the data offset; an AVI file: inside the data of its "QDXM" chunk), the length
+    // field goes last and the file is flushed. A text that does not fit is refused with a
+    // message and the file stays as it was.
+    //
+    // A new recording: File_name(path); Create_File; Initiate_file; Write_QDX_header;
+    // Append_DV_frame for every frame; header changes; Close_File (adds the appended frames to
+    // the header's frame count and writes the header).
+
+    // Makes File_name as a new file and opens it; never over an existing file ("File already
+    // exists!"). True when the new file is open.
+    bool Create_File();
+    // Lays out the header area of the new file: default header document, file header, header
+    // text, the marker "hdrend" at offset 99999, data offset 100005. Nothing without an open file.
+    void Initiate_file();
+    // Writes the 20-byte file header ("QDX1", data offset, header text length). Nothing without
+    // an open file.
+    void Write_QDX_header();
+    // Writes the header document into the file (a qd file that is not open is opened for the
+    // rewrite and closed again). True when the file now holds the document; false when the
+    // recording has no header, when the text does not fit (with a message) and when writing
+    // failed (reported, the file unchanged: a read-only recording is refused before any byte).
+    bool Write_XML_header();
+    // Appends one PAL DV frame (its first 144000 bytes) at the end of the file being written;
+    // opens File_name first when no file is open. True when the frame was written.
+    bool Append_DV_frame(std::span<const uint8_t> frame_addr);
+    // Write the frame's 144000 bytes at the write position; the first reports a failure, the
+    // second lets it pass to the caller.
+    void Write_DV_frame(std::span<const uint8_t> frame_addr);
+    void Write_frame(std::span<const uint8_t> frame_addr);
+    int32_t DV_frames_appended() const { return m_DV_frames_appended; }
+    bool File_Initiated() const { return m_File_Initiated; }
+    // Replaces the header document by the default one and writes it; true when written.
+    bool ReCreate_XML_header();
+    // The serialised header document.
+    std::string Get_DOM_string();
+    void xFix_starttime() {}
+    // Where the next frame goes (offset from 0).
+    int64_t Write_Position() const { return m_Write_Position; }
+
+    // ==== Header-backed recording properties (cls_AVI_handler_properties*.cpp) ====
+    //
+    // Typed views of the header document's fields. Setters marked [file] rewrite the header in
+    // the file at once and return whether it was written; every other setter changes only the
+    // document, and the caller writes the header when it wants the change kept. No handler of
+    // their own: a field the header lacks fails to the caller (error 91, 13 or 6).
+
+    void Show_goalline(bool show);
+    bool Show_goalline();
+    // Stream 1's rotated flag as read at the last open (never for an AVI recording).
+    bool rotated() const;
+    bool rotated(bool on);  // [file] stream 1
+    void Lanes_flipped(bool flipped);
+    bool Lanes_flipped();
+    bool Lanes_Visible();  // true when it cannot be read
+    void Lanes_Visible(bool visible);
+    std::string Event_name();
+    bool Event_name(const std::string& name);  // [file]
+    void Get_Goalline(int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2);
+    void Set_Goal_Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+    bool Fix_Goal_Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2);  // [file]
+    // Sets the path and its suffix (letter case kept); opens nothing.
+    void File_name(const std::string& path);
+    std::string Computer_name();
+    std::string Program_ID();
+    std::string Program_Major();
+    std::string Program_Minor();
+    std::string Program_Revision();
+    std::string OS_version();
+    bool Start_Lane_Zero();
+    void Start_Lane_Zero(bool zero);
+    int16_t Start_lane();
+    // The size of the file named by File_name; 0 for an empty name.
+    int64_t File_size() const;
+    void Read_only(bool on) { m_Read_only = on; }
+    // The first byte of the current frame's DV data; null when no frame is in the buffer.
+    const uint8_t* Frame_address() const;
+    int16_t Lane_count();
+    bool Lane_count(int16_t count);  // [file]
+    void Num_Lanes(int16_t count);
+    void File_Lane_Pos(int16_t lane, int32_t x, int32_t y);
+    int16_t LaneX(int16_t lane);  // error 6 beyond 16 bits
+    int16_t LaneY(int16_t lane);
+    bool Lanes_locked();
+    bool Lanes_locked(bool locked);  // [file]
+    bool Lanes_reversed();
+    void Lanes_reversed(bool reversed);
+    bool is_Kelvaron();
+    void Pelking(bool attach);
+    // qd recordings, and AVI recordings with a "QDXM" chunk; the suffix in any letter case.
+    bool Has_XML_header();
+
+    // Heats and lanes.
+    void Heat_ID(int16_t heat, const std::string& id);
+    std::string Heat_ID(int16_t heat);  // a text of one blank reads as empty
+    bool Update_Heat_ID(int16_t heat, const std::string& id);  // [file]
+    void Heat_comment(int16_t heat, const std::string& comment);
+    std::string Heat_comment(int16_t heat);
+    void Heat_result(int16_t heat, int16_t lane, int32_t ms);
+    int32_t Heat_result(int16_t heat, int16_t lane);
+    void Heat_time(int16_t heat, int16_t lane, int32_t ms);
+    int32_t Heat_time(int16_t heat, int16_t lane);  // 0 while there is no file name
+    void Heat_Clicktime(int16_t heat, int16_t lane, int32_t tick);
+    int32_t Heat_Clicktime(int16_t heat, int16_t lane);
+    void Heat_Goalfield(int16_t heat, int16_t lane, int32_t field);
+    int32_t Heat_Goalfield(int16_t heat, int16_t lane);
+    void Start_local_mill(int16_t heat, int32_t ms);
+    void Start_PC_mill(int16_t heat, int32_t ms);
+    bool Heat_Start_Correction(int16_t heat, int32_t ms);  // [file]
+    int32_t Heat_Start_Correction(int16_t heat);
+    // Heat start now: local time of day and the millisecond tick. [file]
+    bool Set_Multi_Start(int16_t heat);
+    bool Clear_Multi_Start(int16_t heat);  // [file]
+    // Local start 0 for every heat.
+    void Clear_Heats();
+    void Kelvaron_Marathon_Class_Name(int16_t marathon_class, const std::string& name);
+    std::string Kelvaron_Marathon_Class_Name(int16_t marathon_class);
+    void Kelvaron_Marathon_Class_Start(int16_t marathon_class, const std::string& start);
+    std::string Kelvaron_Marathon_Class_Start(int16_t marathon_class);
+    void xSet_Time(int16_t /*lane*/, int32_t /*time*/) {}
+
+    // Streams (cls_AVI_handler_properties_streams.cpp).
+    bool Stream_rotated(int16_t stream, bool on);  // [file]
+    bool Stream_rotated(int16_t stream);
+    // The stream at camera position `pos` made active or not; nothing when none. [file]
+    bool Set_stream_active(int16_t pos, bool active);
+    int16_t Active_Streams();
+    bool pos_Active(int16_t pos);
+    int16_t Camera_pos(int16_t stream);
+    void Camera_pos(int16_t stream, int16_t position);
+    // Entry 1 to 6 of the table of stream positions in the file; error 9 for any other.
+    int64_t Pos_In_File(int16_t pos) const;
+    int64_t AVI_length_Seconds() const { return m_AVI_Play_Length; }
+    int16_t Front_View_Width() const { return m_Front_View_Width; }
+    int16_t Front_View_Height() const { return m_Front_View_Height; }
+    int16_t model_Frame() const { return 0; }
+    int16_t Weight_percent() const { return 0; }
+    void Player_index(int16_t index) { M_index = index; }
+    int16_t p_index() const { return M_index; }
+    void Owner(const std::string& owner) { m_Owner = owner; }
+    const std::string& Hash_atype() const { return m_Hash_atype; }
+    int16_t coord_x(int16_t /*channel*/) const { return 0; }
+    int16_t coord_y(int16_t /*channel*/) const { return 0; }
+    // The selection rectangle's sides, narrowed to 16 bits (error 6 beyond).
+    int16_t SelRect_top() const;
+    int16_t SelRect_left() const;
+    int16_t SelRect_right() const;
+    int16_t SelRect_bottom() const;
+    int16_t SelRect_width() const;
+    int16_t Selrect_Height() const;
+
+    // DV camera data of the frame in the buffer.
+    // DV content: reads frame 1 of stream 1 when no frame is in the buffer; false otherwise.
+    bool Wide_Screen();
+    int16_t DV_data_hours() const;    // of the DV header parsed last, without parsing
+    int16_t DV_data_minutes() const;
+    std::string DV_date() const { return {}; }
+    // Parses the current frame's DV header: recording date, time code, shutter, white balance,
+    // iris, AE mode, gain, focal length and zoom, one CR LF line each after a leading CR LF.
+    std::string Timecode_string();
+    // Writes the frame in the buffer to "temp/dv_frame.dv" under the root folder.
+    void xWrite_DV_frame();
+
     // ---- Owned parts ----
 
     // The header document, created empty on first use.
@@ -241,7 +409,8 @@ private:
     bool Open_AVI_File(const std::string& path);
     bool Open_Raw_DV_File(const std::string& path);
     void Make_Display_Resources(const std::string& path);
-    void Open_Binary(const std::string& path);
+    // Opens the file (for reading only when Read_only is set) or, with create_new, makes it.
+    void Open_Binary(const std::string& path, bool create_new = false);
     void Close_Binary();
     void Close_File_Body();
     void Reset_Closed_State();
@@ -266,8 +435,28 @@ private:
     bool Find_OpenDML_index();
     void Load_AVI_Header_Text(const std::string& text);
 
-    // Writer.
-    void Write_XML_header();
+    // ==== Writer internals (cls_AVI_handler_writer.cpp) ====
+    bool Write_XML_header_Body();
+    bool Write_QD_Header_Text(Binary_File& file, const std::string& text);
+    bool Write_AVI_Header_Text(const std::string& text);
+    void Write_QDX_header_To(Binary_File& file);
+    bool Append_DV_frame_Body(std::span<const uint8_t> frame_addr);
+    void Open_For_Appending();
+    void Put_Frame(std::span<const uint8_t> frame_addr);
+    void Note_Time_Code_Break();
+
+    // ==== Property internals (cls_AVI_handler_properties*.cpp) ====
+    // Changes the header document; the second form then writes the header into the file.
+    template <class Change>
+    void Change_Document(Change&& change) {
+        change(Header_Document());
+    }
+    template <class Change>
+    bool Change_And_Write(Change&& change) {
+        change(Header_Document());
+        return Write_XML_header();
+    }
+    void Parse_Frame_DV_Header();
 
     // Display.
     void Clear_Bitmaps();
@@ -372,6 +561,18 @@ private:
     int32_t m_DV_frames_appended = 0;
     bool m_File_Initiated = false;
     int32_t m_Last_DV_Frame_Counter = 0;
+
+    // ==== Writer and property state (cls_AVI_handler_writer.cpp, _properties*.cpp) ====
+    int64_t m_Write_Position = 0;  // where the next frame goes, offset from 0
+    bool m_Show_goalline = false;  // the last value given to Show_goalline; nothing reads it
+    int16_t m_Front_View_Width = 0;
+    int16_t m_Front_View_Height = 0;
+    std::string m_Owner;
+    std::string m_Hash_atype;
+    std::array<int64_t, 6> m_Pos_In_File{};  // stream positions in the file, never set here
+    struct Selection_Rect {
+        int32_t left = 0, top = 0, right = 0, bottom = 0;
+    } m_SelRect;
 
     // ---- Display resources ----
     // The DV decoder stands where the platform's DrawDib instance stood: one per recording

@@ -1,5 +1,7 @@
 #include "recording/qd_file_records.h"
 
+#include "support/byte_helpers.h"
+#include "support/errors.h"
 #include "support/little_endian.h"
 
 #include <algorithm>
@@ -15,6 +17,25 @@ constexpr size_t Model_Flag = 79;
 constexpr size_t Selection_Start = 3615;
 constexpr size_t Selection_End = 3617;
 }  // namespace vdv_field
+
+namespace old_vdv_field {
+constexpr size_t Record_Length = 4;
+constexpr size_t Capture_Time = 8;
+constexpr size_t Capture_Time_Length = 20;
+constexpr size_t Goal_Line = 40;
+constexpr size_t Event_Name = 56;
+constexpr size_t Event_Name_Length = 100;
+constexpr size_t Lanes_Flipped = 166;
+constexpr size_t Lanes = 168;
+constexpr size_t Lane_Entry = 22;
+constexpr size_t Lane_Count = 3975;
+constexpr size_t Start_Local_Mill = 4345;
+}  // namespace old_vdv_field
+
+size_t Old_Lane_Offset(int16_t lane) {
+    if (lane < 1 || lane > Old_VDV_header::Lane_Slots) Raise(errSubscript);
+    return old_vdv_field::Lanes + old_vdv_field::Lane_Entry * static_cast<size_t>(lane - 1);
+}
 
 }  // namespace
 
@@ -49,5 +70,28 @@ void VDV_header::Selection_Start(int16_t field) {
     Put_LE16(&bytes[vdv_field::Selection_Start], static_cast<uint16_t>(field));
 }
 void VDV_header::Selection_End(int16_t field) { Put_LE16(&bytes[vdv_field::Selection_End], static_cast<uint16_t>(field)); }
+
+int32_t Old_VDV_header::Record_Length() const {
+    return static_cast<int32_t>(LE32(&bytes[old_vdv_field::Record_Length]));
+}
+std::string Old_VDV_header::Capture_Time() const {
+    return Bytes_To_String(&bytes[old_vdv_field::Capture_Time], old_vdv_field::Capture_Time_Length);
+}
+int32_t Old_VDV_header::Goal(size_t index) const {
+    if (index > 3) Raise(errSubscript);
+    return static_cast<int32_t>(LE32(&bytes[old_vdv_field::Goal_Line + 4 * index]));
+}
+std::string Old_VDV_header::Event_Name() const {
+    return Bytes_To_String(&bytes[old_vdv_field::Event_Name], old_vdv_field::Event_Name_Length);
+}
+bool Old_VDV_header::Lanes_Flipped() const { return LE16(&bytes[old_vdv_field::Lanes_Flipped]) != 0; }
+int32_t Old_VDV_header::Lane_X(int16_t lane) const { return static_cast<int32_t>(LE32(&bytes[Old_Lane_Offset(lane)])); }
+int32_t Old_VDV_header::Lane_Y(int16_t lane) const {
+    return static_cast<int32_t>(LE32(&bytes[Old_Lane_Offset(lane) + 4]));
+}
+int16_t Old_VDV_header::Lane_Count() const { return static_cast<int16_t>(LE16(&bytes[old_vdv_field::Lane_Count])); }
+int32_t Old_VDV_header::Start_Local_Mill() const {
+    return static_cast<int32_t>(LE32(&bytes[old_vdv_field::Start_Local_Mill]));
+}
 
 }  // namespace kv

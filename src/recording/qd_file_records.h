@@ -19,6 +19,14 @@ inline constexpr int32_t NTSC_Frame_Bytes = 120000;
 // Streams a qd or vdv recording can hold.
 inline constexpr int16_t Max_Video_Streams = 5;
 
+// The header area of a qd file that the recording writer lays out: the text from offset 20,
+// followed by 100 zero bytes, must end before the marker "hdrend" at offset 99999; the frames
+// begin after the marker.
+inline constexpr int64_t QD_Header_Padding = 100;
+inline constexpr int64_t QD_Marker_Offset = 99999;
+inline constexpr char QD_Marker[] = "hdrend";
+inline constexpr int64_t QD_Data_Offset = QD_Marker_Offset + 6;
+
 struct QDX_file_header {
     static constexpr size_t Size = 20;
     std::array<char, 4> magic{};  // "QDX1", never checked
@@ -46,6 +54,26 @@ struct VDV_header {
     int16_t Selection_End() const;
     void Selection_Start(int16_t field);
     void Selection_End(int16_t field);
+};
+
+// The header record of the older vdv files (13957 bytes), as the converter to qd2 reads it:
+// the capture time, goal line, event name, lane flip, ten lane positions, lane count and the
+// heat's local start. The other bytes are not read.
+struct Old_VDV_header {
+    static constexpr size_t Size = 13957;
+    static constexpr int16_t Lane_Slots = 10;  // lane positions the record holds
+    std::array<uint8_t, Size> bytes{};
+
+    int32_t Record_Length() const;   // offset of the first frame
+    std::string Capture_Time() const;  // up to its first zero byte
+    int32_t Goal(size_t index) const;  // x1, y1, x2, y2 for index 0 to 3
+    std::string Event_Name() const;
+    bool Lanes_Flipped() const;
+    // Lane 1 to Lane_Slots; error 9 for any other.
+    int32_t Lane_X(int16_t lane) const;
+    int32_t Lane_Y(int16_t lane) const;
+    int16_t Lane_Count() const;  // as written, which may be more than the record holds
+    int32_t Start_Local_Mill() const;  // ms since local midnight
 };
 
 // One camera stream's flags and selection rectangle, from the header document.

@@ -1,0 +1,35 @@
+#pragma once
+// The converter of older recordings: turns a vdv file into a qd2 recording in the same folder,
+// written through a recording object of its own (never the program's Current_Recording()).
+// The new recording holds every whole frame of the old file, the default header with the old
+// record's goal line, lane flip, lane count and positions, heat start, event name and capture
+// time, heat 1 named "h99", the picture rotated, the goal line shown and the lanes locked.
+//
+// The main window's Specials > "Convert file" runs item_convert_Click; its prompts go through
+// the dialog seam, so the whole command runs without a window.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace kv {
+
+class VDV_Converter {
+public:
+    // The menu command: asks for the vdv file, converts it and shows the number of frames
+    // converted. Failures are reported and end the command.
+    void item_convert_Click();
+
+    // Converts the vdv file at `vdv_path`; the number of frames written, or nothing when no
+    // recording was made (an existing qd2 kept, the new file not created).
+    std::optional<int32_t> Convert(const std::string& vdv_path);
+
+    // The old path with the text after the last "." of its file name replaced by "qd2"
+    // (".qd2" added when the file name has no ".").
+    static std::string QD2_Path_Of(const std::string& vdv_path);
+
+private:
+    // Asks before an existing file of the new name is deleted; true when the way is clear.
+    static bool Make_Room_For(const std::string& new_path);
+};
+
+}  // namespace kv

@@ -1,0 +1,17 @@
+#include "recording_ui/convert_command.h"
+
+#include "recording/vdv_converter.h"
+
+#include <QAction>
+
+namespace kv {
+
+QAction* Make_item_convert(QObject* parent) {
+    auto* action = new QAction(QStringLiteral("Convert file"), parent);
+    action->setObjectName(QStringLiteral("item_convert"));
+    // The converter reports its own failures; nothing leaves the handler.
+    QObject::connect(action, &QAction::triggered, action, [] { VDV_Converter().item_convert_Click(); });
+    return action;
+}
+
+}  // namespace kv

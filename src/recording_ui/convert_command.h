@@ -1,0 +1,12 @@
+#pragma once
+// The Specials menu's "Convert file" command: a menu action (object name "item_convert") that
+// asks for an older vdv recording and converts it into a qd2 recording beside it.
+class QAction;
+class QObject;
+
+namespace kv {
+
+// The action, owned by `parent`; triggering it runs the converter's item_convert_Click.
+QAction* Make_item_convert(QObject* parent);
+
+}  // namespace kv
