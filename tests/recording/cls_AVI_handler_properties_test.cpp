@@ -126,6 +126,20 @@ TEST_F(PropertiesTest, WhichSettersWriteTheFileAtOnce) {
     }
 }
 
+TEST_F(PropertiesTest, StreamActivityByCameraPosition) {
+    const std::string path = copy("positions.qd2");
+    cls_AVI_handler recording;
+    ASSERT_TRUE(recording.Open_File(path));
+    const std::string before = Read_File_Bytes(path);
+    EXPECT_FALSE(recording.Set_stream_active(3, false)) << "no stream at camera position 3";
+    EXPECT_EQ(Read_File_Bytes(path), before);
+    EXPECT_EQ(recording.Active_Streams(), 2);
+    ASSERT_TRUE(recording.Set_stream_active(1, false));  // the highest stream at position 1
+    EXPECT_FALSE(recording.Header_Document().Stream_Active(2));
+    EXPECT_TRUE(recording.Header_Document().Stream_Active(1));
+    EXPECT_EQ(recording.Active_Streams(), 1);
+}
+
 TEST_F(PropertiesTest, RotatedReadsTheStreamTableOfTheLastOpen) {
     const std::string path = copy("turn.qd2");
     cls_AVI_handler recording;

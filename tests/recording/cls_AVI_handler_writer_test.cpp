@@ -124,6 +124,25 @@ TEST_F(WriterTest, AppendFailuresAreReportedAndCreateNothing) {
     EXPECT_EQ(std::filesystem::file_size(temp_path("short.qd2")), 100005u);
 }
 
+TEST_F(WriterTest, FramesWrittenAtTheWritePosition) {
+    const std::string path = temp_path("plain.qd2");
+    cls_AVI_handler recording;
+    recording.File_name(path);
+    ASSERT_TRUE(recording.Create_File());
+    recording.Initiate_file();
+    recording.Write_DV_frame(frame_bytes(1));
+    recording.Write_frame(frame_bytes(2));
+    EXPECT_EQ(recording.Write_Position(), 100005 + 2 * 144000);
+    EXPECT_EQ(recording.DV_frames_appended(), 0) << "only appended frames are counted";
+
+    const std::vector<uint8_t> part(10, 0x1F);
+    recording.Write_DV_frame(part);
+    expect_one_report("write_dv_frame of cls_avi_handler", errInvalidCall);
+    EXPECT_THROW(recording.Write_frame(part), RuntimeError) << "no handler of its own";
+    recording.Close_File();
+    EXPECT_EQ(Read_File_Bytes(path).substr(100005), Marked_Frame(1, 1) + Marked_Frame(2, 1));
+}
+
 TEST_F(WriterTest, CreateFileNeverWritesOverAnExistingFile) {
     const std::string path = temp_path("taken.qd2");
     Write_File_Bytes(path, "an older recording");
