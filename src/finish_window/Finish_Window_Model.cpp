@@ -48,7 +48,7 @@ void Finish_Window_Model::Set_Focus() {
 bool Finish_Window_Model::Result_Form_Exists(const std::string& heat_letter) {
     return guarded("result_form_exsts of Form Frm_kanot_2", [&] {
         for (const auto& form : Loaded_Forms::List())
-            if (form.name == "Frm_results") return Window_Links().results.Heat_Letter() == heat_letter;
+            if (form.name == "Frm_results" && Window_Links().results.Heat_Letter() == heat_letter) return true;
         return false;
     });
 }
@@ -56,9 +56,10 @@ bool Finish_Window_Model::Result_Form_Exists(const std::string& heat_letter) {
 void Finish_Window_Model::Result_Form_Show(const std::string& heat_letter) {
     guarded("result_form_show of Form Frm_kanot_2", [&] {
         for (const auto& form : Loaded_Forms::List()) {
-            if (form.name != "Frm_results") continue;
-            if (Window_Links().results.Heat_Letter() == heat_letter) Window_Links().results.Bring_To_Front();
-            return;
+            if (form.name == "Frm_results" && Window_Links().results.Heat_Letter() == heat_letter) {
+                Window_Links().results.Bring_To_Front();
+                return;
+            }
         }
     });
 }

@@ -77,7 +77,9 @@ bool Frm_kanot_2::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove) Set_Default_Pointer();
     if (watched == centralWidget() && event->type() == QEvent::MouseButtonRelease) {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton && centralWidget()->rect().contains(mouse->position().toPoint()))
+        const QPoint at = mouse->position().toPoint();
+        // Only a click on the background itself, not one that a control left unhandled.
+        if (mouse->button() == Qt::LeftButton && centralWidget()->rect().contains(at) && !centralWidget()->childAt(at))
             model_.Form_Click();
     }
     return QMainWindow::eventFilter(watched, event);

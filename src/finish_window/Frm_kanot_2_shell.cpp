@@ -76,13 +76,14 @@ void Frm_kanot_2::Remove_Close_Button() { kv::Remove_Close_Button(this, false); 
 Newest_Items Frm_kanot_2::Newest_Menu_Items() const {
     Newest_Items items;
     for (int i = 0; i < Newest_Item_Count; ++i)
-        items[i] = {item_Open_Newest[i]->text().toStdString(), item_Open_Newest[i]->isVisible()};
+        items[i] = {item_Open_Newest[i]->text().replace("&&", "&").toStdString(), item_Open_Newest[i]->isVisible()};
     return items;
 }
 
 void Frm_kanot_2::Show_Newest_Menu_Items(const Newest_Items& items) {
     for (int i = 0; i < Newest_Item_Count; ++i) {
-        item_Open_Newest[i]->setText(QString::fromStdString(items[i].caption));
+        // A file name's "&" is shown as itself, not as a shortcut mark.
+        item_Open_Newest[i]->setText(QString::fromStdString(items[i].caption).replace("&", "&&"));
         item_Open_Newest[i]->setVisible(items[i].visible);
     }
 }

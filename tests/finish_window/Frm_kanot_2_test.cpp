@@ -170,6 +170,39 @@ TEST_F(FrmKanot2Test, TheNewestFilesSubmenuRefreshesWhenItOpens) {
     EXPECT_TRUE(items[3]->isVisible());
 }
 
+TEST_F(FrmKanot2Test, ANewestFileNameShowsItsAmpersandAsItself) {
+    Frm_kanot_2 form;
+    Newest_Items items;
+    items[0].caption = "K1 Men & Women.qd2";
+    form.Show_Newest_Menu_Items(items);
+    EXPECT_EQ(form.item_Open_Newest[0]->text(), "K1 Men && Women.qd2");
+    EXPECT_EQ(form.Newest_Menu_Items()[0].caption, "K1 Men & Women.qd2");
+}
+
+TEST_F(FrmKanot2Test, AClickOnTheBackgroundGivesTheSliderTheFocus) {
+    create_settings_file();
+    Frm_kanot_2& form = load();
+    form.show();
+    form.activateWindow();
+    for (int i = 0; i < 20 && !form.isActiveWindow(); ++i) QApplication::processEvents();
+    const auto click = [&](QPoint at) {
+        QWidget* client = form.centralWidget();
+        QWidget* target = client->childAt(at) ? client->childAt(at) : client;
+        const QPointF local = target->mapFrom(client, at);
+        QMouseEvent press(QEvent::MouseButtonPress, local, target->mapToGlobal(local), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, local, target->mapToGlobal(local), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
+        QApplication::sendEvent(target, &release);
+    };
+    form.Cmd_play->setFocus();
+    click(QPoint(100, 100));  // on the field picture
+    EXPECT_EQ(QApplication::focusWidget(), form.Cmd_play);
+    click(QPoint(580, 300));  // between the picture and the side panels
+    EXPECT_EQ(QApplication::focusWidget(), form.Slider_play);
+}
+
 TEST_F(FrmKanot2Test, TheCommandLineOpensItsRecording) {
     create_settings_file();
     const std::string file = temp_path("root/final.qd2");
