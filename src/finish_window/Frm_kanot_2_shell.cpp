@@ -2,10 +2,10 @@
 #include "finish_window/Frm_kanot_2.h"
 
 #include "finish_window/Option_Check_Box.h"
+#include "finish_window/close_command.h"
 #include "finish_window/Picture_Box.h"
 #include "finish_window/finish_globals.h"
 #include "support/errors.h"
-#include "support/system_queries.h"
 #include "support/twips_canvas.h"
 
 #include <QAction>
@@ -71,7 +71,7 @@ void Frm_kanot_2::Switch_Off_Slider_Tip() {}
 
 void Frm_kanot_2::Refresh_Field_Picture() { Picture_large->Refresh(); }
 void Frm_kanot_2::Refresh_Window() { repaint(); }
-void Frm_kanot_2::Remove_Close_Button() { kv::Remove_Close_Button(this, false); }
+void Frm_kanot_2::Remove_Close_Button() { Remove_Window_Close_Command(this); }
 
 Newest_Items Frm_kanot_2::Newest_Menu_Items() const {
     Newest_Items items;

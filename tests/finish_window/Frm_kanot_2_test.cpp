@@ -1,6 +1,7 @@
 #include "finish_window/Frm_kanot_2.h"
 
 #include "finish_window/Option_Check_Box.h"
+#include "finish_window/close_command.h"
 #include "finish_window/Picture_Box.h"
 #include "finish_window_test_fixture.h"
 #include "support/globals.h"
@@ -89,6 +90,9 @@ TEST_F(FrmKanot2Test, TheStartUpLaysOutTheTurnedPictureAndHidesTheMenus) {
     EXPECT_FALSE(menu_shown(form.menu_result));
     EXPECT_EQ(form.Pict_heat_time->width(), QFontMetrics(form.Pict_heat_time->font()).horizontalAdvance("-11.22.33"));
     EXPECT_TRUE(form.Timer_keyb_event->isActive());
+    // No Close command of its own: File > Exit ends the program.
+    EXPECT_FALSE(Has_Window_Close_Command(&form));
+    EXPECT_FALSE(form.windowFlags() & Qt::WindowCloseButtonHint);
     // No event logo: the logo box is hidden.
     EXPECT_EQ(Event_Logo_Path, "N/A");
     EXPECT_FALSE(Event_Logo_Loaded);
