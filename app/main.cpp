@@ -1,11 +1,21 @@
-// The photo-finish and timing workstation.
+// The photo-finish and timing workstation. The photo-finish window is the start-up object:
+// its load handler runs the program's start-up, and the program ends with its last window.
+#include "finish_window/Frm_kanot_2.h"
+#include "platform/key_state.h"
 #include "support/globals.h"
 
 #include <QApplication>
+#include <memory>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(kv::Product_Title);
     QApplication::setApplicationDisplayName(kv::Product_Title);
-    return 0;
+    // The key state follows the application's input events from here on.
+    kv::platform::KeyState::real();
+
+    auto window = std::make_unique<kv::Frm_kanot_2>();
+    if (!window->Form_Load()) return 0;
+    window->show();
+    return app.exec();
 }

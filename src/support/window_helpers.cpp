@@ -41,18 +41,21 @@ void Set_TopMost(QWidget* window) {
 void MakeTopMost(QWidget* window) { Set_TopMost(window); }
 
 void Disable_Close_Menu(QWidget* window) {
-    if (!window || window->findChild<Close_Command_Filter*>(QString(), Qt::FindDirectChildrenOnly)) return;
+    // Found by name: without a meta-object of its own the filter cannot be found by its type.
+    if (!window || window->findChild<QObject*>("kv_close_command_filter", Qt::FindDirectChildrenOnly)) return;
     const bool visible = window->isVisible();
     window->setWindowFlag(Qt::CustomizeWindowHint, true);
     window->setWindowFlag(Qt::WindowCloseButtonHint, false);
-    window->installEventFilter(new Close_Command_Filter(window));
+    auto* filter = new Close_Command_Filter(window);
+    filter->setObjectName("kv_close_command_filter");
+    window->installEventFilter(filter);
     if (visible) window->show();
 }
 
 void Enable_Close_Menu(QWidget* window) {
     if (!window) return;
     const bool visible = window->isVisible();
-    delete window->findChild<Close_Command_Filter*>(QString(), Qt::FindDirectChildrenOnly);
+    delete window->findChild<QObject*>("kv_close_command_filter", Qt::FindDirectChildrenOnly);
     window->setWindowFlag(Qt::WindowCloseButtonHint, true);
     window->setWindowFlag(Qt::CustomizeWindowHint, false);  // the default frame, as before
     if (visible) window->show();

@@ -1,4 +1,4 @@
-#include "recording_ui/convert_command.h"
+#include "finish_window/convert_command.h"
 
 #include "recording/vdv_converter.h"
 

@@ -1,5 +1,5 @@
 // The Specials menu's "Convert file" action runs the converter.
-#include "recording_ui/convert_command.h"
+#include "finish_window/convert_command.h"
 
 #include "../recording/old_vdv_files.h"
 

@@ -1,0 +1,93 @@
+#pragma once
+// The logic of the photo-finish window (Frm_kanot_2) that needs no widget: the start-up of the
+// program, activation, minimising and restoring with the companion windows, unloading, the
+// option boxes, the captions, the focus rules and the newest-files submenu. It works on the
+// window through Finish_Window_Shell and on the windows around it through Window_Links().
+#include "finish_window/Finish_Window_Shell.h"
+#include "finish_window/Finish_Window_State.h"
+#include "support/loaded_forms.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace kv {
+
+// The window's name in the list of loaded windows and under [windowpos].
+inline constexpr const char* Finish_Window_Name = "Frm_kanot_2";
+
+// major.minor.revision, then ".EXE cd: " and the build stamp in a delivered run, " IDE" otherwise.
+std::string Build_Version_Text(bool trap_errors);
+
+class Finish_Window_Model {
+public:
+    explicit Finish_Window_Model(Finish_Window_Shell& window);
+    ~Finish_Window_Model();
+    Finish_Window_Model(const Finish_Window_Model&) = delete;
+    Finish_Window_Model& operator=(const Finish_Window_Model&) = delete;
+
+    Finish_Window_State State;
+
+    // ---- Start-up, activation, resize, unload ----
+    // The program's start-up sequence. False when the program ends here (the settings file
+    // was not to be created, no DV decoder, another instance running) or is already exiting;
+    // true when it goes on, also after a failure that was reported.
+    bool Form_Load(const std::string& command_line);
+    bool Loaded() const { return registration_ != nullptr; }
+    void Form_Activate();
+    void Form_Resize();
+    void Form_QueryUnload();
+    // Query-unload, then the window goes away and leaves the list of loaded windows.
+    void Unload();
+    // Opens the recording named on the command line, when that is a file.
+    void Start_Association();
+
+    // ---- Members without effect ----
+    void Get_stored_length() {}
+    void do_Heat_Start() {}
+    void Check_commandline() {}
+    void Uncheck_result_form();
+    void Check_Screen_Height();
+    void MouseWheel(int16_t mouse_keys, int16_t rotation, int32_t x, int32_t y);
+
+    // ---- Drawing and the option boxes ----
+    void New_graphics();
+    void Chk_Show_lanemarks_Click(bool ticked);
+    void Chk_Show_Goalline_Click(bool ticked);
+    void Chk_invert_goalline_Click(bool ticked);
+    void Chk_Show_lanemarks_MouseUp();
+    void Chk_Flip_Lanemarks_MouseUp();
+    void Chk_Show_Goalline_MouseUp();
+    void Chk_invert_goalline_MouseUp();
+    void Load_Options_from_ini();
+
+    // ---- Captions and focus ----
+    void Update_Form_Caption();
+    void Set_Captions();
+    void Set_Focus();
+    bool Result_Form_Exists(const std::string& heat_letter);
+    void Result_Form_Show(const std::string& heat_letter);
+
+    // ---- Menus and small handlers ----
+    void menu_help_click();
+    void item_about_Click();
+    void item_exit_Click();
+    void Form_Click();
+    void Timer_keyb_event_Timer();
+    void Update_Recent_Files();
+    void item_Open_Newest_Root_Click();
+    void item_Open_Newest_Click(int16_t index);
+
+private:
+    class Program_End_Watch;
+    // The start-up steps after the error trap is armed; true when the program stops here.
+    bool Startup_Steps(const std::string& command_line, const Program_End_Watch& watch);
+    bool Create_Settings_File_Or_End();
+    void Redraw_After_Option(std::string_view location);
+
+    Finish_Window_Shell& window_;
+    std::unique_ptr<Loaded_Form_Registration> registration_;
+};
+
+}  // namespace kv

@@ -1,0 +1,57 @@
+#pragma once
+// The photo-finish window as its logic sees it: the controls it sets and the procedures that
+// draw, lay out and open. Frm_kanot_2 is the real one; tests put a recording stand-in here.
+#include "finish_window/recent_files.h"
+
+#include <cstdint>
+#include <string>
+
+namespace kv {
+
+class Finish_Window_Shell {
+public:
+    virtual ~Finish_Window_Shell() = default;
+
+    // ---- The window and its controls (pixels) ----
+    virtual void Set_Caption(const std::string& caption) = 0;
+    // A control or menu item by its name.
+    virtual void Set_Control_Enabled(const std::string& name, bool enabled) = 0;
+    // A menu (shown or hidden in the menu bar) or a menu item, by its name.
+    virtual void Set_Menu_Visible(const std::string& name, bool visible) = 0;
+    virtual void Set_Check_Box(const std::string& name, bool ticked) = 0;
+    virtual void Move_To(int32_t left, int32_t top) = 0;
+    virtual int32_t Left() const = 0;
+    virtual int32_t Top() const = 0;
+    virtual int32_t Right_Edge() const = 0;
+    virtual bool Is_Minimized() const = 0;
+    virtual bool Is_Normal() const = 0;
+    // The File menu's "Marathon" carries its check mark: marathon mode is on.
+    virtual bool Marathon_Checked() const = 0;
+    // The heat-time picture: as wide as "-11.22.33" in its font, 0.85 times its height.
+    virtual void Size_Heat_Time_Picture() = 0;
+    // The slider shows no value tip of its own.
+    virtual void Switch_Off_Slider_Tip() = 0;
+    virtual void Refresh_Field_Picture() = 0;
+    virtual void Refresh_Window() = 0;
+    // No Close command of the window's own: File > Exit ends the program.
+    virtual void Remove_Close_Button() = 0;
+    virtual Newest_Items Newest_Menu_Items() const = 0;
+    virtual void Show_Newest_Menu_Items(const Newest_Items& items) = 0;
+    // One pass of the event loop.
+    virtual void Let_Events_Through() = 0;
+    // The window goes away (after its query-unload).
+    virtual void Close_Window() = 0;
+
+    // ---- Procedures of the window ----
+    virtual void Arrange_layout(bool rotated) = 0;
+    virtual void Load_logo() = 0;
+    virtual void Open_Recording(const std::string& path) = 0;
+    virtual void Draw_Graphics(bool& refresh, bool start_cam) = 0;
+    virtual void Slider_play_Scroll() = 0;
+    virtual void Refresh_picture() = 0;
+    // Gives the slider the keyboard focus when it is visible; never fails.
+    virtual void SliderPlay_Focus() = 0;
+    virtual void Run_Intro() = 0;
+};
+
+}  // namespace kv

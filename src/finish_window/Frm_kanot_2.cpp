@@ -1,0 +1,92 @@
+#include "finish_window/Frm_kanot_2.h"
+
+#include "finish_window/Option_Check_Box.h"
+#include "finish_window/Picture_Box.h"
+#include "support/errors.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QGroupBox>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTimer>
+
+namespace kv {
+
+Frm_kanot_2::Frm_kanot_2(QWidget* parent) : QMainWindow(parent), model_(*this) {
+    setObjectName(Finish_Window_Name);
+    Create_Controls();
+    Create_Menus();
+    Connect_Events();
+}
+
+Frm_kanot_2::~Frm_kanot_2() = default;
+
+bool Frm_kanot_2::Form_Load(const std::string& command_line) {
+    const bool goes_on = model_.Form_Load(command_line);
+    if (goes_on) Timer_keyb_event->start();
+    return goes_on;
+}
+
+void Frm_kanot_2::Connect_Events() {
+    connect(Chk_Show_lanemarks, &QCheckBox::clicked, this, [this] { model_.Chk_Show_lanemarks_Click(Chk_Show_lanemarks->isChecked()); });
+    connect(Chk_Show_Goalline, &QCheckBox::clicked, this, [this] { model_.Chk_Show_Goalline_Click(Chk_Show_Goalline->isChecked()); });
+    connect(Chk_invert_goalline, &QCheckBox::clicked, this,
+            [this] { model_.Chk_invert_goalline_Click(Chk_invert_goalline->isChecked()); });
+    connect(Chk_Show_lanemarks, &Option_Check_Box::mouse_up, this, [this] { model_.Chk_Show_lanemarks_MouseUp(); });
+    connect(Chk_Flip_Lanemarks, &Option_Check_Box::mouse_up, this, [this] { model_.Chk_Flip_Lanemarks_MouseUp(); });
+    connect(Chk_Show_Goalline, &Option_Check_Box::mouse_up, this, [this] { model_.Chk_Show_Goalline_MouseUp(); });
+    connect(Chk_invert_goalline, &Option_Check_Box::mouse_up, this, [this] { model_.Chk_invert_goalline_MouseUp(); });
+
+    connect(item_Open_Newest_Root, &QMenu::aboutToShow, this, [this] { model_.item_Open_Newest_Root_Click(); });
+    for (QAction* action : item_Open_Newest) {
+        connect(action, &QAction::triggered, this,
+                [this, action] { model_.item_Open_Newest_Click(static_cast<int16_t>(action->property("Index").toInt())); });
+    }
+    connect(item_exit, &QAction::triggered, this, [this] { model_.item_exit_Click(); });
+    connect(menu_help, &QMenu::aboutToShow, this, [this] { model_.menu_help_click(); });
+    connect(item_about, &QAction::triggered, this, [this] { model_.item_about_Click(); });
+    connect(Timer_keyb_event, &QTimer::timeout, this, [this] { model_.Timer_keyb_event_Timer(); });
+
+    // The background and two frames put the screen's pointer back; a click on the background
+    // gives the slider the focus.
+    for (QWidget* watched : {centralWidget(), static_cast<QWidget*>(frm_DV_AUX), static_cast<QWidget*>(Frm_options)}) {
+        watched->setMouseTracking(true);
+        watched->installEventFilter(this);
+    }
+}
+
+bool Frm_kanot_2::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::WindowActivate && model_.Loaded()) model_.Form_Activate();
+    return handled;
+}
+
+void Frm_kanot_2::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && model_.Loaded()) model_.Form_Resize();
+}
+
+void Frm_kanot_2::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (model_.Loaded()) model_.Form_Resize();
+}
+
+bool Frm_kanot_2::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove) Set_Default_Pointer();
+    if (watched == centralWidget() && event->type() == QEvent::MouseButtonRelease) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint at = mouse->position().toPoint();
+        // Only a click on the background itself, not one that a control left unhandled.
+        if (mouse->button() == Qt::LeftButton && centralWidget()->rect().contains(at) && !centralWidget()->childAt(at))
+            model_.Form_Click();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Frm_kanot_2::Set_Default_Pointer() {
+    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+}
+
+}  // namespace kv

@@ -1,0 +1,178 @@
+#pragma once
+// The photo-finish window: the program's main window and its start-up object. Every control,
+// menu and menu item carries its original name as member name and objectName. The logic that
+// needs no widget lives in Finish_Window_Model; this class owns the controls, forwards their
+// events to the model and carries out what the model asks of the window.
+//
+// Opening recordings, the field display, the overlay and the lane markers are built with the
+// recording object: their members below are the places where they plug in (files
+// Frm_kanot_2_open.cpp and Frm_kanot_2_display.cpp).
+#include "finish_window/Finish_Window_Model.h"
+#include "finish_window/Finish_Window_Shell.h"
+#include "finish_window/command_line.h"
+#include "finish_window/window_layout.h"
+
+#include <QMainWindow>
+#include <array>
+#include <string>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QSlider;
+class QTimer;
+
+namespace kv {
+
+class Option_Check_Box;
+class Picture_Box;
+
+class Frm_kanot_2 final : public QMainWindow, public Finish_Window_Shell {
+    Q_OBJECT
+public:
+    explicit Frm_kanot_2(QWidget* parent = nullptr);
+    ~Frm_kanot_2() override;
+
+    // The start-up sequence (the window's load handler); false when the program ends here.
+    bool Form_Load(const std::string& command_line = Program_Command_Line());
+    Finish_Window_Model& Model() { return model_; }
+    Finish_Window_State& State() { return model_.State; }
+
+    // ---- Public members of the window ----
+    void New_graphics() { model_.New_graphics(); }
+    void Get_stored_length() { model_.Get_stored_length(); }
+    void do_Heat_Start() { model_.do_Heat_Start(); }
+    void Uncheck_result_form() { model_.Uncheck_result_form(); }
+    void Check_commandline() { model_.Check_commandline(); }
+    void Check_Screen_Height() { model_.Check_Screen_Height(); }
+    void Load_Options_from_ini() { model_.Load_Options_from_ini(); }
+    void Update_Form_Caption() { model_.Update_Form_Caption(); }
+    void Set_Captions() { model_.Set_Captions(); }
+    void Set_Focus() { model_.Set_Focus(); }
+    // Enables or disables a frame and everything in it, nested frames included (menus excepted).
+    void EnableFrame(QWidget* InFrame, bool Flag);
+    void MouseWheel(int16_t MouseKeys, int16_t Rotation, int32_t Xpos, int32_t Ypos) {
+        model_.MouseWheel(MouseKeys, Rotation, Xpos, Ypos);
+    }
+    bool Result_Form_Exists(const std::string& Heat_letter) { return model_.Result_Form_Exists(Heat_letter); }
+    void Result_Form_Show(const std::string& Heat_letter) { model_.Result_Form_Show(Heat_letter); }
+    void Arrange_Picture();
+    void Arrange_frames();
+    void Start_Association() { model_.Start_Association(); }
+    void Update_Recent_Files() { model_.Update_Recent_Files(); }
+    void menu_help_click() { model_.menu_help_click(); }
+    void Run_Intro_Loop();
+    void P_Large_refresh();
+
+    // ---- The window as its logic sees it ----
+    void Set_Caption(const std::string& caption) override;
+    void Set_Control_Enabled(const std::string& name, bool enabled) override;
+    void Set_Menu_Visible(const std::string& name, bool visible) override;
+    void Set_Check_Box(const std::string& name, bool ticked) override;
+    void Move_To(int32_t left, int32_t top) override;
+    int32_t Left() const override;
+    int32_t Top() const override;
+    int32_t Right_Edge() const override;
+    bool Is_Minimized() const override;
+    bool Is_Normal() const override;
+    bool Marathon_Checked() const override;
+    void Size_Heat_Time_Picture() override;
+    void Switch_Off_Slider_Tip() override;
+    void Refresh_Field_Picture() override;
+    void Refresh_Window() override;
+    void Remove_Close_Button() override;
+    Newest_Items Newest_Menu_Items() const override;
+    void Show_Newest_Menu_Items(const Newest_Items& items) override;
+    void Let_Events_Through() override;
+    void Close_Window() override;
+    void Arrange_layout(bool rotated) override;
+    void Load_logo() override;
+    void Open_Recording(const std::string& path) override;
+    void Draw_Graphics(bool& Refresh, bool StartCam) override;
+    void Slider_play_Scroll() override;
+    void Refresh_picture() override;
+    void SliderPlay_Focus() override;
+    void Run_Intro() override;
+
+    // ---- Controls ----
+    Picture_Box* Picture_large;
+    Picture_Box* Pict_lane_result;
+    Picture_Box* Pict_temp;
+    Picture_Box* Picture_logo;
+
+    QGroupBox* frm_DV_AUX;
+    QLabel* Label3;  // "Shutter"
+    QLabel* Lbl_exp_time;
+    QLabel* Label_camera_time;
+    QLabel* Lbl_cam_time;
+    QLabel* Label_capture_time;
+    QLabel* Lbl_capture_time;
+    QLabel* Label_file_size;
+    QLabel* Lbl_filesize;
+
+    QGroupBox* Frm_options;
+    Option_Check_Box* Chk_Show_lanemarks;
+    Option_Check_Box* Chk_Flip_Lanemarks;
+    Option_Check_Box* Chk_reverse_lanes;
+    Option_Check_Box* Chk_Show_Goalline;
+    Option_Check_Box* Chk_invert_goalline;
+
+    QGroupBox* Frm_time;
+    QLabel* Label_heatID;
+    QLabel* lbl_starttime;  // "Start time"
+    QLabel* Label_start_time;
+    QLabel* Label5;  // "Elapsed time"
+    QLabel* Lbl_elapsed_time;
+    QLabel* Label6;  // "Delta time"
+    QLabel* Lbl_delta_time;
+    QLabel* Label_video_field;
+    QLabel* Lbl_frameno;
+    Picture_Box* Pict_heat_time;
+
+    QGroupBox* Frm_play;
+    QSlider* Slider_play;
+    QPushButton* Cmd_play;
+
+    QTimer* Timer_keyb_event;
+
+    // ---- Menus ----
+    QMenu* menu_form;  // "File"
+    QAction* item_open;
+    QMenu* item_Open_Newest_Root;
+    std::array<QAction*, Newest_Item_Count> item_Open_Newest{};
+    QAction* item_open_last;
+    QAction* item_close;
+    QAction* item_zoom;
+    QAction* item_play;
+    QAction* item_marathon;
+    QAction* item_video_capture;
+    QAction* item_exit;
+    QMenu* menu_settings;
+    QAction* item_ange_match;
+    QAction* item_select_logo_file;
+    QMenu* menu_debug;
+    QMenu* menu_help;
+    QAction* item_about;
+    QMenu* menu_specials;
+    QMenu* menu_result;
+
+protected:
+    bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Create_Controls();
+    void Create_Menus();
+    void Connect_Events();
+    Side_Panels Current_Panels() const;
+    void Apply_Panels(const Side_Panels& panels);
+    void Set_Default_Pointer();
+
+    Finish_Window_Model model_;
+};
+
+}  // namespace kv

@@ -1,0 +1,35 @@
+#include "finish_window/finish_globals.h"
+
+#include <memory>
+
+namespace kv {
+
+namespace {
+std::unique_ptr<cDIBSection>& overlay() {
+    static std::unique_ptr<cDIBSection> instance;
+    return instance;
+}
+}  // namespace
+
+cDIBSection& Overlay_DIB() {
+    if (!overlay()) overlay() = std::make_unique<cDIBSection>();
+    return *overlay();
+}
+
+void Release_Overlay_DIB() { overlay().reset(); }
+
+void Reset_Finish_Window_Globals() {
+    Dragged_Lane = 0;
+    Lane_Under_Cursor = 0;
+    Hit_Lane_Index = 0;
+    Drawn_Lane_Count = 0;
+    Overlay_Key_Color = 0;
+    Show_Lane_Marks = false;
+    Show_Goal_Line = false;
+    Invert_Goal_Line = false;
+    Main_Window_Activated = false;
+    Current_Event_Name.clear();
+    Release_Overlay_DIB();
+}
+
+}  // namespace kv
