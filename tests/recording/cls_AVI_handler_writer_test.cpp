@@ -308,8 +308,7 @@ TEST_F(WriterTest, RecordingsWithoutAHeaderAreNotWritten) {
 }
 
 TEST_F(WriterTest, AviHeaderIsRewrittenInsideItsQdxmChunk) {
-    tools::Header_Spec spec;
-    const std::string text = tools::Build_Header_XML(spec);
+    const std::string text = tools::Build_Header_XML({});
     const size_t room = 3000;
     const std::string path = Write_AVI_With_Header(temp_path("heat.AVI"), text, room);
     const std::string before = Read_File_Bytes(path);
