@@ -403,6 +403,8 @@ private:
     // stretches its `source` rectangle into `destination` of the painter or picture. A frame
     // that does not decode leaves the destination black.
     platform::DvDecodeStatus DrawDib_Draw(QPainter& dc, const QRect& destination, const QRect& source);
+    platform::DvDecodeStatus DrawDib_Draw(QPaintDevice& target, const QRect& destination, const QRect& source);
+    platform::DvDecodeStatus Decode_To_Scratch();
     platform::DvDecodeStatus DrawDib_Draw(cDIBSection& picture, const QRect& destination, const QRect& source);
     platform::DvDecodeStatus Decode_Whole_Frame(cDIBSection& picture);
     QRect Decode_Source() const;
@@ -411,7 +413,20 @@ private:
     QSize Frame_Picture_Size() const;
     void Make_Stream_Pictures(size_t slot);
     void Paint_Field(QPaintDevice& target, size_t slot);
-    void Paint_Rotated(QPaintDevice& target, int16_t stream_number);
+    QRect Rotated_Place(const QPaintDevice& target, int16_t stream_number) const;
+    // The field picture of a stream and the turned picture, made from the stream's decoded
+    // frame when they are next needed (the rotated view paints the field turned straight into
+    // the box and shows neither).
+    struct Pending_Picture {
+        int16_t parity = 0;  // the field still to be made; 0 when the picture is up to date
+        int32_t frame = 0;   // the decoded frame it is made from
+    };
+    bool Pending_Valid(const Pending_Picture& pending, size_t slot) const;
+    void Settle_Field_Picture(size_t slot);
+    void Settle_Rotated_Picture();
+    // The decoded frame of a stream is about to change.
+    void Frame_Picture_Changes(size_t slot, bool turned_now);
+    void Turn_Into_Rotated_Picture(cDIBSection& frame, int16_t parity);
     void Make_Overlay_Pictures(int32_t width, int32_t height);
 
     // ---- File state ----
@@ -556,6 +571,9 @@ private:
     std::array<uint8_t, Trace_Record_Size> m_Trace_Record{};
     // The decoded frame when a decode is stretched or cut rather than taken whole.
     cDIBSection m_Decode_Picture;
+    std::array<Pending_Picture, 3> m_Field_Pending{};
+    Pending_Picture m_Rotated_Pending{};
+    int16_t m_Rotated_Pending_Stream = 0;
 
     // ---- Race time and synchronisation state ----
     double m_Base_Time = 0;

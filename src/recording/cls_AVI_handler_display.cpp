@@ -4,6 +4,8 @@
 #include "recording/cls_AVI_handler.h"
 
 #include "platform/dv_format.h"
+#include "platform/field_turn.h"
+#include "platform/picture_blit.h"
 #include "platform/picture_ops.h"
 #include "recording/race_time.h"
 #include "support/byte_helpers.h"
@@ -41,6 +43,31 @@ void Make_Picture(cDIBSection& picture, int32_t width, int32_t height) {
 // The painter of a picture box, which must be paintable now.
 void Require_Active(const QPainter& painter) {
     if (!painter.isActive()) Raise(errObjectNotSet);
+}
+
+// Paints the whole picture stretched over `destination` of the picture box: straight into a
+// 32-bit image, which is what the windows give, otherwise through the section's own painting.
+// Both stretch to the nearest pixel, so the box shows the same either way.
+void Paint_Into_Box(cDIBSection& picture, QPaintDevice& target, const QRect& destination) {
+    if (target.devType() == QInternal::Image) {
+        auto& image = static_cast<QImage&>(target);
+        if (uint8_t* bits = picture.DIBSectionBitsPtr();
+            bits != nullptr && platform::Stretch_Into_Image(platform::dib_view(static_cast<const uint8_t*>(bits),
+                                                                               picture.Width(), picture.Height()),
+                                                            image, destination))
+            return;
+    }
+    QPainter painter(&target);
+    picture.DIB_PaintPicture(&painter, destination.x(), destination.y(), destination.width(), destination.height(), 0,
+                             0, SRCCOPY);
+}
+
+// The image of a picture box that the display paints into without a painter; null for any
+// other box.
+QImage* Blit_Target(QPaintDevice& target) {
+    if (target.devType() != QInternal::Image) return nullptr;
+    auto* image = static_cast<QImage*>(&target);
+    return platform::Is_Blit_Target(*image) ? image : nullptr;
 }
 
 void Clear_Picture(cDIBSection& picture) {
@@ -101,13 +128,30 @@ platform::DvDecodeStatus cls_AVI_handler::DrawDib_Draw(cDIBSection& picture, con
     return status;
 }
 
-platform::DvDecodeStatus cls_AVI_handler::DrawDib_Draw(QPainter& dc, const QRect& destination, const QRect& source) {
-    Require_Active(dc);
+platform::DvDecodeStatus cls_AVI_handler::Decode_To_Scratch() {
     const QSize frame = Frame_Picture_Size();
     if (m_Decode_Picture.Width() != frame.width() || m_Decode_Picture.Height() != frame.height() ||
         !Has_Bitmap(&m_Decode_Picture))
         Make_Picture(m_Decode_Picture, frame.width(), frame.height());
-    const platform::DvDecodeStatus status = Decode_Whole_Frame(m_Decode_Picture);
+    return Decode_Whole_Frame(m_Decode_Picture);
+}
+
+platform::DvDecodeStatus cls_AVI_handler::DrawDib_Draw(QPaintDevice& target, const QRect& destination,
+                                                       const QRect& source) {
+    const QSize frame = Frame_Picture_Size();
+    if (source == QRect(QPoint(0, 0), frame) || source.width() < 0 || source.height() < 0) {
+        const platform::DvDecodeStatus status = Decode_To_Scratch();
+        Paint_Into_Box(m_Decode_Picture, target, destination);
+        return status;
+    }
+    QPainter painter(&target);
+    return DrawDib_Draw(painter, destination, source);
+}
+
+platform::DvDecodeStatus cls_AVI_handler::DrawDib_Draw(QPainter& dc, const QRect& destination, const QRect& source) {
+    Require_Active(dc);
+    const QSize frame = Frame_Picture_Size();
+    const platform::DvDecodeStatus status = Decode_To_Scratch();
     // A source extent below 0 means the whole frame.
     const QRect cut(source.x(), source.y(), source.width() < 0 ? frame.width() : source.width(),
                     source.height() < 0 ? frame.height() : source.height());
@@ -147,22 +191,24 @@ auto cls_AVI_handler::Draw_Field_Body(int32_t field_no, QPaintDevice& target, in
     }
     if (m_File_name.empty()) return Draw_Result::Nothing;
 
+    // Until this field is on the picture, nothing is repainted as if it were.
+    m_Last_Field_Shown = 0;
     m_eff_frameno = Frame_Of_Field(field_no);
     m_Field_To_Show = Parity_Of_Field(field_no);
     const bool read = Read_Or_Forget(m_eff_frameno, stream_number);
     Make_Stream_Pictures(slot);
     cDIBSection& frame = *m_Frame_DIB[slot];
-    cDIBSection& field = *m_Field_DIB[slot];
 
     Draw_Result result = Draw_Result::Drawn;
-    if (!read) {
-        Clear_Picture(frame);
-        m_Decoded_Frame[slot] = 0;
-        result = Draw_Result::Read_Failed;
-    } else {
-        if (Kind() == Recording_Kind::QD) Read_Trace_Data();
-        // A stream's frame is decoded once, however many of its fields are drawn.
-        if (m_Decoded_Frame[slot] != m_Frame_in_store) {
+    if (read && Kind() == Recording_Kind::QD) Read_Trace_Data();
+    // A stream's frame is decoded once, however many of its fields are drawn.
+    if (!read || m_Decoded_Frame[slot] != m_Frame_in_store) {
+        Frame_Picture_Changes(slot, rotate);
+        if (!read) {
+            Clear_Picture(frame);
+            m_Decoded_Frame[slot] = 0;
+            result = Draw_Result::Read_Failed;
+        } else {
             const platform::DvDecodeStatus status =
                 DrawDib_Draw(frame, QRect(0, 0, m_Decode_Width, m_Decode_Height), Decode_Source());
             // A frame that did not decode left the picture black: it holds no frame now.
@@ -171,16 +217,30 @@ auto cls_AVI_handler::Draw_Field_Body(int32_t field_no, QPaintDevice& target, in
         }
     }
 
-    platform::deinterlaceFrame2(View_Of(frame), View_Of(field), m_Field_To_Show);
-    if (rotate) {
-        if (!m_Rotated_DIB) m_Rotated_DIB = std::make_unique<cDIBSection>();
-        if (!Has_Bitmap(m_Rotated_DIB.get()) || m_Rotated_DIB->Width() != field.Height() ||
-            m_Rotated_DIB->Height() != field.Width())
-            Make_Picture(*m_Rotated_DIB, field.Height(), field.Width());
-        platform::Rotate90(View_Of(field), View_Of(*m_Rotated_DIB));
-        Paint_Rotated(target, stream_number);
+    if (rotate && result == Draw_Result::Drawn) {
+        // The rotated view shows neither the field picture nor the turned one: both are made
+        // from the decoded frame when something next needs them, and the field goes turned
+        // straight into the box.
+        m_Field_Pending[slot] = {m_Field_To_Show, m_Decoded_Frame[slot]};
+        m_Rotated_Pending = {m_Field_To_Show, m_Decoded_Frame[slot]};
+        m_Rotated_Pending_Stream = stream_number;
+        const QRect place = Rotated_Place(target, stream_number);
+        QImage* image = Blit_Target(target);
+        if (image == nullptr || !platform::Turn_Field_Into_Image(View_Of(frame), m_Field_To_Show, *image, place)) {
+            Settle_Rotated_Picture();
+            Paint_Into_Box(*m_Rotated_DIB, target, place);
+        }
     } else {
-        Paint_Field(target, slot);
+        platform::deinterlaceFrame2(View_Of(frame), View_Of(*m_Field_DIB[slot]), m_Field_To_Show);
+        m_Field_Pending[slot] = {};
+        if (rotate) {
+            m_Rotated_Pending = {};
+            m_Rotated_Pending_Stream = 0;
+            Turn_Into_Rotated_Picture(frame, m_Field_To_Show);
+            Paint_Into_Box(*m_Rotated_DIB, target, Rotated_Place(target, stream_number));
+        } else {
+            Paint_Field(target, slot);
+        }
     }
 
     const int64_t first_field = m_Start_Field != 0 ? m_Start_Field : 1;
@@ -201,41 +261,92 @@ void cls_AVI_handler::Make_Stream_Pictures(size_t slot) {
         return;
     if (!frame) frame = std::make_unique<cDIBSection>();
     if (!field) field = std::make_unique<cDIBSection>();
+    Frame_Picture_Changes(slot, false);
     Make_Picture(*frame, platform::kDvWidth, height);
     Make_Picture(*field, platform::kDvWidth, height);
     m_Decoded_Frame[slot] = 0;
 }
 
+// ---- Pictures made when they are next needed ----
+
+bool cls_AVI_handler::Pending_Valid(const Pending_Picture& pending, size_t slot) const {
+    // Made from the stream's decoded frame, which must still be the one it was noted with (a
+    // close, a failed decode or a forced reread leaves none).
+    return pending.parity != 0 && pending.frame != 0 && m_Decoded_Frame[slot] == pending.frame &&
+           Has_Bitmap(m_Frame_DIB[slot].get());
+}
+
+void cls_AVI_handler::Settle_Field_Picture(size_t slot) {
+    Pending_Picture& pending = m_Field_Pending[slot];
+    if (Pending_Valid(pending, slot) && Has_Bitmap(m_Field_DIB[slot].get()))
+        platform::deinterlaceFrame2(View_Of(*m_Frame_DIB[slot]), View_Of(*m_Field_DIB[slot]), pending.parity);
+    pending = {};
+}
+
+void cls_AVI_handler::Settle_Rotated_Picture() {
+    if (m_Rotated_Pending_Stream != 0) {
+        const size_t slot = Stream_Slot(m_Rotated_Pending_Stream);
+        if (Pending_Valid(m_Rotated_Pending, slot))
+            Turn_Into_Rotated_Picture(*m_Frame_DIB[slot], m_Rotated_Pending.parity);
+    }
+    m_Rotated_Pending = {};
+    m_Rotated_Pending_Stream = 0;
+    if (!m_Rotated_DIB) m_Rotated_DIB = std::make_unique<cDIBSection>();
+}
+
+void cls_AVI_handler::Frame_Picture_Changes(size_t slot, bool turned_now) {
+    // The turned picture still to be made from this frame is made now, unless the draw that
+    // changes the frame makes a new one anyway; the field picture is always made anew.
+    if (m_Rotated_Pending_Stream == static_cast<int16_t>(slot + 1)) {
+        if (!turned_now) Settle_Rotated_Picture();
+        m_Rotated_Pending = {};
+        m_Rotated_Pending_Stream = 0;
+    }
+    m_Field_Pending[slot] = {};
+}
+
+void cls_AVI_handler::Turn_Into_Rotated_Picture(cDIBSection& frame, int16_t parity) {
+    if (!m_Rotated_DIB) m_Rotated_DIB = std::make_unique<cDIBSection>();
+    // The turned field: frame height wide, frame width high (also for NTSC frames).
+    if (!Has_Bitmap(m_Rotated_DIB.get()) || m_Rotated_DIB->Width() != frame.Height() ||
+        m_Rotated_DIB->Height() != frame.Width())
+        Make_Picture(*m_Rotated_DIB, frame.Height(), frame.Width());
+    // What Rotate90 makes of the field picture, in one pass over the frame.
+    platform::Turn_Field(View_Of(frame), View_Of(*m_Rotated_DIB), parity);
+}
+
+// ---- Painting ----
+
 void cls_AVI_handler::Paint_Field(QPaintDevice& target, size_t slot) {
+    Settle_Field_Picture(slot);
     cDIBSection& field = *m_Field_DIB[slot];
     if (Kind() == Recording_Kind::VDV) {
         field.DIB_DrawDib2(target, 0, 0, platform::kDvWidth, platform::kDvPalHeight);
         return;
     }
-    QPainter painter(&target);
-    field.DIB_PaintPicture(&painter, 0, 0, target.width(), target.height(), 0, 0, SRCCOPY);
+    Paint_Into_Box(field, target, QRect(0, 0, target.width(), target.height()));
 }
 
-void cls_AVI_handler::Paint_Rotated(QPaintDevice& target, int16_t stream_number) {
+QRect cls_AVI_handler::Rotated_Place(const QPaintDevice& target, int16_t stream_number) const {
     // Two streams stand side by side, stream 1 on the left; any other count fills the box.
     const bool halves = m_Num_Video_streams == 2;
     const int32_t width = halves ? CLng(target.width() / 2.0) : target.width();
     const int32_t left = halves && stream_number == 2 ? width : 0;
-    QPainter painter(&target);
-    m_Rotated_DIB->DIB_PaintPicture(&painter, left, 0, width, target.height(), 0, 0, SRCCOPY);
+    return {left, 0, width, target.height()};
 }
 
 void cls_AVI_handler::Refresh_field(QPaintDevice& target, bool rotate) {
     const int16_t stream = m_Last_Field_Stream != 0 ? m_Last_Field_Stream : int16_t{1};
     if (rotate) {
-        if (!m_Rotated_DIB) m_Rotated_DIB = std::make_unique<cDIBSection>();
-        Paint_Rotated(target, stream);
+        Settle_Rotated_Picture();
+        Paint_Into_Box(*m_Rotated_DIB, target, Rotated_Place(target, stream));
         return;
     }
-    auto& field = m_Field_DIB[Stream_Slot(stream)];
+    const size_t slot = Stream_Slot(stream);
+    auto& field = m_Field_DIB[slot];
     if (!field) field = std::make_unique<cDIBSection>();
-    QPainter painter(&target);
-    field->DIB_PaintPicture(&painter, 0, 0, target.width(), target.height(), 0, 0, SRCCOPY);
+    Settle_Field_Picture(slot);
+    Paint_Into_Box(*field, target, QRect(0, 0, target.width(), target.height()));
 }
 
 void cls_AVI_handler::Read_Trace_Data() {
@@ -257,21 +368,16 @@ auto cls_AVI_handler::Draw_frame(int32_t frameno, QPaintDevice* target, bool mir
 
 auto cls_AVI_handler::Draw_Frame_Body(int32_t frameno, QPaintDevice* target, bool mirror, int16_t stream_number,
                                       QPainter* to_dc, bool rotate) -> Draw_Result {
-    std::optional<QPainter> box;
-    auto box_painter = [&]() -> QPainter& {
-        if (!box) {
-            if (target == nullptr) Raise(errObjectNotSet);
-            box.emplace(target);
-            Require_Active(*box);
-        }
-        return *box;
-    };
     // A picture over the whole box, or at its own size into the given context without one.
     auto paint_whole = [&](cDIBSection& picture) {
         if (target != nullptr)
-            picture.DIB_PaintPicture(&box_painter(), 0, 0, target->width(), target->height(), 0, 0, SRCCOPY);
+            Paint_Into_Box(picture, *target, QRect(0, 0, target->width(), target->height()));
         else
             picture.DIB_PaintPicture(to_dc, 0, 0, -1, -1, 0, 0, SRCCOPY);
+    };
+    auto whole_box = [&] {
+        if (target == nullptr) Raise(errObjectNotSet);
+        return QRect(0, 0, target->width(), target->height());
     };
 
     if (m_Pre_Decoded) {
@@ -314,14 +420,14 @@ auto cls_AVI_handler::Draw_Frame_Body(int32_t frameno, QPaintDevice* target, boo
         paint_whole(mirrored);
     } else if (m_Selection_Rect_On) {
         const Stream_Info& stream = Stream_Table(1);
-        status = DrawDib_Draw(box_painter(), QRect(0, 0, target->width(), target->height()),
-                              QRect(stream.left, stream.top, stream.width, stream.height));
+        const QRect box = whole_box();
+        status = DrawDib_Draw(*target, box, QRect(stream.left, stream.top, stream.width, stream.height));
     } else if (m_Overlay == 0) {
         // The road of playback.
         if (to_dc != nullptr)
             status = DrawDib_Draw(*to_dc, QRect(0, 0, m_Width, m_Height), Decode_Source());
         else
-            status = DrawDib_Draw(box_painter(), QRect(0, 0, target->width(), target->height()), Decode_Source());
+            status = DrawDib_Draw(*target, whole_box(), Decode_Source());
     } else {
         cDIBSection& blended = *m_Overlay_Target_DIB;
         cDIBSection& source = *m_Overlay_Source_DIB;
@@ -371,12 +477,12 @@ void cls_AVI_handler::Store_OL_source() {
 
 void cls_AVI_handler::Refresh_frame(int32_t /*index*/, QPaintDevice& target) {
     guarded("Refresh_frame of Class Module cls_AVI_handler", [&] {
-        QPainter painter(&target);
+        const QRect box(0, 0, target.width(), target.height());
         if (m_Overlay == 0 && !Frame_Data().empty()) {
-            DrawDib_Draw(painter, QRect(0, 0, target.width(), target.height()), Decode_Source());
+            DrawDib_Draw(target, box, Decode_Source());
         } else {
             if (!m_Overlay_Target_DIB) Raise(errObjectNotSet);
-            m_Overlay_Target_DIB->DIB_PaintPicture(&painter, 0, 0, target.width(), target.height(), 0, 0, SRCCOPY);
+            Paint_Into_Box(*m_Overlay_Target_DIB, target, box);
         }
     });
 }
@@ -387,8 +493,7 @@ void cls_AVI_handler::Blit_Frame(QPainter& hDC, int32_t width, int32_t height) {
 
 void cls_AVI_handler::Draw_Panned_frame(int32_t frameno, QPaintDevice& target, int32_t pan_x, int32_t pan_y) {
     Read_Or_Forget(frameno, 1);
-    QPainter painter(&target);
-    DrawDib_Draw(painter, QRect(0, 0, target.width(), target.height()),
+    DrawDib_Draw(target, QRect(0, 0, target.width(), target.height()),
                  QRect(pan_x, pan_y, target.width(), target.height()));
 }
 
@@ -409,8 +514,7 @@ void cls_AVI_handler::Reset_Overlay(QPaintDevice& target) {
     cDIBSection* decoded = m_Overlay == 4 ? m_Overlay_Ref_DIB.get() : m_Overlay_Target_DIB.get();
     if (decoded == nullptr || !m_Overlay_Target_DIB) Raise(errObjectNotSet);
     DrawDib_Draw(*decoded, QRect(0, 0, decoded->Width(), decoded->Height()), Decode_Source());
-    QPainter painter(&target);
-    m_Overlay_Target_DIB->DIB_PaintPicture(&painter, 0, 0, target.width(), target.height(), 0, 0, SRCCOPY);
+    Paint_Into_Box(*m_Overlay_Target_DIB, target, QRect(0, 0, target.width(), target.height()));
 }
 
 void cls_AVI_handler::Draw_field(int32_t field_no, QPaintDevice& target, bool reversed, int16_t stream_number) {

@@ -1,0 +1,92 @@
+#include "platform/field_turn.h"
+
+#include "platform/picture_blit.h"
+#include "platform/picture_ops.h"
+
+#include <cstring>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace kv::platform {
+namespace {
+
+inline void copy_pixel(std::uint8_t* to, const std::uint8_t* from) { std::memcpy(to, from, kBytesPerPixel); }
+
+// Four bytes at once where a fourth byte after the pixel may be read and written: the byte
+// written beyond the pixel is the next pixel's first byte, which is written right after.
+inline void copy_pixel_wide(std::uint8_t* to, const std::uint8_t* from) {
+    std::uint32_t value;
+    std::memcpy(&value, from, sizeof value);
+    std::memcpy(to, &value, sizeof value);
+}
+
+}  // namespace
+
+void Turn_Field(ConstPictureView frame, PictureView turned, int field) {
+    require_usable(frame, "field source");
+    require_usable(turned, "turn destination");
+    if (turned.width != frame.height || turned.height != frame.width)
+        throw std::invalid_argument("The turned field must be " + std::to_string(frame.height) + " x " +
+                                    std::to_string(frame.width));
+    if (field != kEarlierField && field != kLaterField)
+        throw std::invalid_argument("Field must be 1 or 2, not " + std::to_string(field));
+    if (overlaps(frame, turned)) throw std::invalid_argument("Field source and turn destination overlap");
+
+    // Column c of the turned picture is row height - 1 - c of the full-height field, which
+    // repeats a line of the frame.
+    const int columns = turned.width;
+    std::vector<const std::uint8_t*> line_of_column(static_cast<std::size_t>(columns));
+    for (int c = 0; c < columns; ++c)
+        line_of_column[static_cast<std::size_t>(c)] = frame.row(field_source_row(frame.height - 1 - c, field, frame.height));
+
+    // Row x of the turned picture is column x of the frame. Rows are walked in order: the few
+    // hundred frame lines that one row reads stay in the cache for the rows after it.
+    for (int x = 0; x < turned.height; ++x) {
+        std::uint8_t* out = turned.row(x);
+        const std::ptrdiff_t offset = static_cast<std::ptrdiff_t>(x) * kBytesPerPixel;
+        // Reading four bytes is safe except for the frame's last column, whose fourth byte may
+        // lie beyond the picture's memory.
+        const bool wide_reads = x + 1 < frame.width || frame.stride > static_cast<std::ptrdiff_t>(frame.width) * 3;
+        int c = 0;
+        if (wide_reads)
+            for (; c + 1 < columns; ++c, out += kBytesPerPixel)
+                copy_pixel_wide(out, line_of_column[static_cast<std::size_t>(c)] + offset);
+        for (; c < columns; ++c, out += kBytesPerPixel) copy_pixel(out, line_of_column[static_cast<std::size_t>(c)] + offset);
+    }
+}
+
+bool Turn_Field_Into_Image(ConstPictureView frame, int field, QImage& image, const QRect& destination) {
+    require_usable(frame, "field source");
+    if (field != kEarlierField && field != kLaterField)
+        throw std::invalid_argument("Field must be 1 or 2, not " + std::to_string(field));
+    if (!Is_Blit_Target(image)) return false;
+    const QRect visible = destination.intersected(image.rect());
+    if (visible.isEmpty()) return true;
+    // The turned field is frame.height wide and frame.width high.
+    const auto dw = static_cast<std::int64_t>(destination.width());
+    const auto dh = static_cast<std::int64_t>(destination.height());
+    // Column X of the image shows column c of the turned field: a line of the frame.
+    std::vector<const std::uint8_t*> line_of_column(static_cast<std::size_t>(visible.width()));
+    for (int x = visible.left(); x <= visible.right(); ++x) {
+        const std::int64_t dx = x - destination.left();
+        const auto c = static_cast<int>((2 * dx + 1) * frame.height / (2 * dw));
+        line_of_column[static_cast<std::size_t>(x - visible.left())] =
+            frame.row(field_source_row(frame.height - 1 - c, field, frame.height));
+    }
+    for (int y = visible.top(); y <= visible.bottom(); ++y) {
+        // Row Y of the image shows row r of the turned field: column r of the frame.
+        const std::int64_t dy = y - destination.top();
+        const auto r = static_cast<int>((2 * dy + 1) * frame.width / (2 * dh));
+        const std::ptrdiff_t offset = static_cast<std::ptrdiff_t>(r) * kBytesPerPixel;
+        auto* out = reinterpret_cast<std::uint32_t*>(image.scanLine(y)) + visible.left();
+        if (r + 1 < frame.width || frame.stride > static_cast<std::ptrdiff_t>(frame.width) * kBytesPerPixel) {
+            for (const std::uint8_t* line : line_of_column) *out++ = Opaque_Pixel_Wide(line + offset);
+        } else {
+            for (const std::uint8_t* line : line_of_column) *out++ = Opaque_Pixel(line + offset);
+        }
+    }
+    return true;
+}
+
+}  // namespace kv::platform
