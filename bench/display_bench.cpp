@@ -131,12 +131,16 @@ void BM_Field_Step(benchmark::State& state) {
     // The window's picture: two turned fields side by side.
     QImage box(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), QImage::Format_RGB32);
     Bare_Decoder bare;
-    platform::DvDecoder ours;
-    std::vector<uint8_t> ours_bits(platform::dib_stride(720) * 576);
-    auto ours_view = platform::dib_view(ours_bits.data(), 720, 576);
-    double ours_seconds = 0;
-    double step_seconds = 0, bare_seconds = 0;
+    // The display's own decoder alone (libavcodec, each field converted on its own), for
+    // comparison.
+    platform::DvDecoder decoder;
+    std::vector<uint8_t> decoded_bits(static_cast<size_t>(platform::dib_stride(720)) * 576);
+    const platform::PictureView decoded = platform::dib_view(decoded_bits.data(), 720, 576);
+    double step_seconds = 0, bare_seconds = 0, decoder_seconds = 0;
     int64_t frame = 0;
+    const auto seconds = [](Clock::time_point from, Clock::time_point to) {
+        return std::chrono::duration<double>(to - from).count();
+    };
     for (auto _ : state) {
         frame = frame % Step_Frames + 1;
         const auto start = Clock::now();
@@ -147,22 +151,23 @@ void BM_Field_Step(benchmark::State& state) {
         const auto stepped = Clock::now();
         for (int stream = 1; stream <= Streams; ++stream)
             bare.Decode(heat.frames[static_cast<size_t>((frame - 1) * Streams + (stream - 1))]);
-        const auto decoded = Clock::now();
+        const auto bare_done = Clock::now();
         for (int stream = 1; stream <= Streams; ++stream)
-            if (ours.decode(heat.frames[static_cast<size_t>((frame - 1) * Streams + (stream - 1))], ours_view) != platform::DvDecodeStatus::Ok) state.SkipWithError("x");
-        const auto ours_done = Clock::now();
-        ours_seconds += std::chrono::duration<double>(ours_done - decoded).count();
-        const double step = std::chrono::duration<double>(stepped - start).count();
-        step_seconds += step;
-        bare_seconds += std::chrono::duration<double>(decoded - stepped).count();
-        state.SetIterationTime(step);
+            if (decoder.decode(heat.frames[static_cast<size_t>((frame - 1) * Streams + (stream - 1))], decoded) !=
+                platform::DvDecodeStatus::Ok)
+                state.SkipWithError("a frame did not decode");
+        const auto decoder_done = Clock::now();
+        step_seconds += seconds(start, stepped);
+        bare_seconds += seconds(stepped, bare_done);
+        decoder_seconds += seconds(bare_done, decoder_done);
+        state.SetIterationTime(seconds(start, stepped));
     }
     const double steps = static_cast<double>(state.iterations());
     state.counters["field_step_ms"] = 1000 * step_seconds / steps;
     state.counters["bare_decode_ms"] = 1000 * bare_seconds / steps;
+    state.counters["dv_decoder_ms"] = 1000 * decoder_seconds / steps;
+    // The measure: at most 1.5.
     state.counters["ratio"] = bare_seconds > 0 ? step_seconds / bare_seconds : 0;
-    state.counters["ratio_limit"] = 1.5;
-    state.counters["ours_ms"] = 1000 * ours_seconds / steps;
 }
 BENCHMARK(BM_Field_Step)
     ->Name("field_step")

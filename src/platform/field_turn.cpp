@@ -5,6 +5,9 @@
 
 #include <cstring>
 #include <stdexcept>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <string>
 #include <vector>
 
@@ -56,6 +59,26 @@ void Turn_Field(ConstPictureView frame, PictureView turned, int field) {
     }
 }
 
+namespace {
+
+// The box is painted and then shown, not read back: its rows go past the cache where the
+// processor can do that.
+inline void put_pixel(std::uint32_t* to, std::uint32_t value) {
+#if defined(__SSE2__)
+    _mm_stream_si32(reinterpret_cast<int*>(to), static_cast<int>(value));
+#else
+    *to = value;
+#endif
+}
+
+inline void end_of_stores() {
+#if defined(__SSE2__)
+    _mm_sfence();
+#endif
+}
+
+}  // namespace
+
 bool Turn_Field_Into_Image(ConstPictureView frame, int field, QImage& image, const QRect& destination) {
     require_usable(frame, "field source");
     if (field != kEarlierField && field != kLaterField)
@@ -74,18 +97,41 @@ bool Turn_Field_Into_Image(ConstPictureView frame, int field, QImage& image, con
         line_of_column[static_cast<std::size_t>(x - visible.left())] =
             frame.row(field_source_row(frame.height - 1 - c, field, frame.height));
     }
-    for (int y = visible.top(); y <= visible.bottom(); ++y) {
-        // Row Y of the image shows row r of the turned field: column r of the frame.
+    // Row Y of the image shows row r of the turned field: column r of the frame, at this byte
+    // offset in every line. Four bytes may be read there except in the frame's last column.
+    const auto offset_of_row = [&](int y) {
         const std::int64_t dy = y - destination.top();
-        const auto r = static_cast<int>((2 * dy + 1) * frame.width / (2 * dh));
-        const std::ptrdiff_t offset = static_cast<std::ptrdiff_t>(r) * kBytesPerPixel;
-        auto* out = reinterpret_cast<std::uint32_t*>(image.scanLine(y)) + visible.left();
-        if (r + 1 < frame.width || frame.stride > static_cast<std::ptrdiff_t>(frame.width) * kBytesPerPixel) {
-            for (const std::uint8_t* line : line_of_column) *out++ = Opaque_Pixel_Wide(line + offset);
-        } else {
-            for (const std::uint8_t* line : line_of_column) *out++ = Opaque_Pixel(line + offset);
+        return static_cast<std::ptrdiff_t>((2 * dy + 1) * frame.width / (2 * dh)) * kBytesPerPixel;
+    };
+    const std::ptrdiff_t last_column = static_cast<std::ptrdiff_t>(frame.width - 1) * kBytesPerPixel;
+    const bool padded = frame.stride > static_cast<std::ptrdiff_t>(frame.width) * kBytesPerPixel;
+    const auto pixel = [&](const std::uint8_t* line, std::ptrdiff_t offset) {
+        return offset != last_column || padded ? Opaque_Pixel_Wide(line + offset) : Opaque_Pixel(line + offset);
+    };
+
+    // Four rows at a time: each line is read once for four neighbouring pixels of it.
+    constexpr int kRows = 4;
+    int y = visible.top();
+    for (; y + kRows - 1 <= visible.bottom(); y += kRows) {
+        std::ptrdiff_t offset[kRows];
+        std::uint32_t* out[kRows];
+        bool wide = true;
+        for (int k = 0; k < kRows; ++k) {
+            offset[k] = offset_of_row(y + k);
+            out[k] = reinterpret_cast<std::uint32_t*>(image.scanLine(y + k)) + visible.left();
+            wide = wide && (offset[k] != last_column || padded);
+        }
+        if (!wide) break;
+        for (const std::uint8_t* line : line_of_column) {
+            for (int k = 0; k < kRows; ++k) put_pixel(out[k]++, Opaque_Pixel_Wide(line + offset[k]));
         }
     }
+    for (; y <= visible.bottom(); ++y) {
+        const std::ptrdiff_t offset = offset_of_row(y);
+        auto* out = reinterpret_cast<std::uint32_t*>(image.scanLine(y)) + visible.left();
+        for (const std::uint8_t* line : line_of_column) put_pixel(out++, pixel(line, offset));
+    }
+    end_of_stores();
     return true;
 }
 

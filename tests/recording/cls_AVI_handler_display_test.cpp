@@ -143,6 +143,31 @@ TEST_F(DisplayTest, TwoTurnedStreamsStandSideBySideStreamOneOnTheLeft) {
     EXPECT_TRUE(Near(flat.pixel(719 - e, 575 - e), Corners_Of_Stream(2).bottom_right));
 }
 
+TEST_F(DisplayTest, ABoxThatIsNotAThirtyTwoBitImageShowsTheSamePicture) {
+    cls_AVI_handler recording;
+    ASSERT_TRUE(recording.Open_File(corners(2)));
+    for (bool rotate : {false, true}) {
+        SCOPED_TRACE(rotate ? "turned" : "flat");
+        const int width = rotate ? 1152 : 720, height = rotate ? 720 : 576;
+        // Painted straight into the image, and through a painter into another format.
+        QImage straight = Picture_Box(width, height);
+        QImage painted(width, height, QImage::Format_RGB888);
+        painted.fill(QColor(1, 2, 3));
+        for (int16_t stream : {1, 2}) {
+            ASSERT_EQ(recording.Draw_field_3(3, straight, false, stream, rotate), Result::Drawn);
+            // Unrotated, the second time is a repaint.
+            ASSERT_EQ(recording.Draw_field_3(3, painted, false, stream, rotate), rotate ? Result::Drawn : Result::Repainted);
+        }
+        EXPECT_EQ(painted.convertToFormat(QImage::Format_RGB32), straight);
+        // The same after a repaint from the kept pictures.
+        painted.fill(Qt::black);
+        straight.fill(Qt::black);
+        recording.Refresh_field(painted, rotate);
+        recording.Refresh_field(straight, rotate);
+        EXPECT_EQ(painted.convertToFormat(QImage::Format_RGB32), straight);
+    }
+}
+
 TEST_F(DisplayTest, AFrameIsDecodedOncePerStreamWhateverFieldsAreDrawn) {
     cls_AVI_handler recording;
     ASSERT_TRUE(recording.Open_File(numbered(3, 2)));
@@ -289,6 +314,35 @@ TEST_F(DisplayTest, RefreshRepaintsTheLastFieldWithoutReading) {
     EXPECT_EQ(turned.copy(576, 0, 576, 720), both.copy(576, 0, 576, 720)) << "stream 2 in its own half";
     EXPECT_TRUE(All_Black(turned, QRect(0, 0, 576, 720)));
     EXPECT_EQ(recording.Decodes_Made(), decodes + 1);
+}
+
+TEST_F(DisplayTest, TheKeptPicturesFollowTheFieldsDrawn) {
+    const std::string path = numbered(3);
+    cls_AVI_handler recording;
+    ASSERT_TRUE(recording.Open_File(path));
+    QImage turned = Picture_Box(576, 720);
+    ASSERT_EQ(recording.Draw_field_3(3, turned, false, 1, true), Result::Drawn);
+    const QImage turned_field_3 = turned;
+    QImage flat = Picture_Box(720, 576);
+    ASSERT_EQ(recording.Draw_field_3(5, flat, false, 1, false), Result::Drawn);
+    const QImage flat_field_5 = flat;
+
+    QImage again = Picture_Box(576, 720);
+    recording.Refresh_field(again, true);
+    EXPECT_EQ(again, turned_field_3) << "the last field turned, though another frame was decoded since";
+    QImage flat_again = Picture_Box(720, 576);
+    recording.Refresh_field(flat_again, false);
+    EXPECT_EQ(flat_again, flat_field_5);
+
+    // Turned again, then the field picture is asked for: it is the field turned last.
+    ASSERT_EQ(recording.Draw_field_3(2, turned, false, 1, true), Result::Drawn);
+    recording.Refresh_field(flat_again, false);
+    EXPECT_EQ(reading(flat_again), "field 2 frame 1 stream 1");
+
+    // A new open makes the turned picture anew: nothing of the recording before shows.
+    ASSERT_TRUE(recording.Open_File(path));
+    recording.Refresh_field(again, true);
+    EXPECT_TRUE(All_Black(again));
 }
 
 TEST_F(DisplayTest, PlaybackDrawsWholeFrames) {
