@@ -412,6 +412,59 @@ TEST_F(DisplayTest, TheLineDoublingFormShowsTheSameField) {
     EXPECT_EQ(reading(field), "field 2 frame 2 stream 1");
 }
 
+TEST_F(DisplayTest, OtherContainers) {
+    cls_AVI_handler recording;
+    QImage flat = Picture_Box(720, 576);
+    struct Row {
+        const char* fixture;
+        int width, height;
+        int16_t step;
+    };
+    for (const Row& row : {Row{"pal_timecode.dv", 720, 576, 40}, Row{"ntsc.dv", 720, 480, 33},
+                           Row{"pal_audio_info.avi", 720, 576, 20}}) {
+        SCOPED_TRACE(row.fixture);
+        ASSERT_TRUE(recording.Open_File(Copy_Fixture(row.fixture, temp_path(row.fixture))));
+        EXPECT_EQ(recording.mill_per_frame(), row.step);
+        QImage turned = Picture_Box(row.height, row.width);
+        ASSERT_EQ(recording.Draw_field_3(2, turned, false, 1, true), Result::Drawn);
+        QImage refreshed = Picture_Box(row.height, row.width);
+        recording.Refresh_field(refreshed, true);
+        EXPECT_EQ(refreshed, turned);
+        ASSERT_EQ(recording.Draw_field_3(3, flat, false, 1, false), Result::Drawn);
+        EXPECT_EQ(recording.Multi_TimeStamp(1), std::nullopt);
+        EXPECT_EQ(recording.Draw_frame(2, &flat, false, 1, nullptr, true), Result::Drawn);
+    }
+}
+
+TEST_F(DisplayTest, AVdvRecordingFromItsSelectionStart) {
+    const std::string path = temp_path("old.vdv");
+    VDV_Plan plan;
+    plan.streams = 1;
+    plan.frames = 2;
+    plan.selection_start = 3;
+    Write_VDV(path, plan);
+    {
+        // Real DV frames in place of the marked ones.
+        std::string bytes = Read_File_Bytes(path);
+        for (int64_t frame = 1; frame <= 2; ++frame) {
+            const std::vector<uint8_t> dv = tools::Encode_DV_Frame(tools::Paint_Test_Frame(frame, 1));
+            std::copy(dv.begin(), dv.end(), bytes.begin() + plan.record_length + (frame - 1) * Frame);
+        }
+        Write_File_Bytes(path, bytes);
+    }
+    cls_AVI_handler recording;
+    ASSERT_TRUE(recording.Open_File(path));
+    EXPECT_EQ(recording.mill_per_frame(), 20);
+    QImage box = Picture_Box(360, 288);
+    ASSERT_EQ(recording.Draw_field_3(4, box, false, 1, false), Result::Drawn);
+    EXPECT_EQ(reading(box), "field 2 frame 2 stream 1");
+    EXPECT_EQ(recording.Effective_time(), 20) << "one field after the selection start";
+    EXPECT_EQ(recording.Multi_TimeStamp(1), std::nullopt);
+    box.fill(Qt::black);
+    EXPECT_EQ(recording.Draw_field_3(4, box, false, 1, false), Result::Repainted);
+    EXPECT_EQ(reading(box), "field 2 frame 2 stream 1");
+}
+
 TEST_F(DisplayTest, TheTraceRecordComesFromTheFrame) {
     const std::string path = numbered(1);
     {
