@@ -404,9 +404,10 @@ private:
     // that does not decode leaves the destination black.
     platform::DvDecodeStatus DrawDib_Draw(QPainter& dc, const QRect& destination, const QRect& source);
     platform::DvDecodeStatus DrawDib_Draw(QPaintDevice& target, const QRect& destination, const QRect& source);
-    platform::DvDecodeStatus Decode_To_Scratch();
     platform::DvDecodeStatus DrawDib_Draw(cDIBSection& picture, const QRect& destination, const QRect& source);
+    // Decodes the frame in the buffer whole into a picture of the frame's size.
     platform::DvDecodeStatus Decode_Whole_Frame(cDIBSection& picture);
+    platform::DvDecodeStatus Decode_To_Scratch();
     QRect Decode_Source() const;
     // Reads the frame; when that fails, forgets the frame in store (bytes and capture record).
     bool Read_Or_Forget(int32_t frame, int16_t stream);
@@ -561,6 +562,7 @@ private:
     int32_t m_eff_frameno = 0;
     int16_t m_Field_To_Show = 0;
     int16_t m_Last_Field_Stream = 0;     // stream of the field drawn last by Draw_field_3
+    int32_t m_Last_Field_Frame = 0;      // the frame in the buffer when it was drawn
     bool m_Shown_By_Draw_field = false;  // the last field shown came from Draw_field
     float m_Effective_time = 0;
     int16_t m_Overlay = 0;

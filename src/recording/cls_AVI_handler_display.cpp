@@ -185,7 +185,10 @@ auto cls_AVI_handler::Draw_Field_Body(int32_t field_no, QPaintDevice& target, in
     m_Current_Field = field_no;
     if (field_no == 0) return Draw_Result::Nothing;
     const size_t slot = Stream_Slot(stream_number);
-    if (field_no == m_Last_Field_Shown && stream_number == m_Last_Field_Stream && !m_Shown_By_Draw_field && !rotate) {
+    // The same field again is only repainted while the buffer still holds its frame, whose
+    // capture record gives the field's race time (playback reads other frames in between).
+    if (field_no == m_Last_Field_Shown && stream_number == m_Last_Field_Stream && !m_Shown_By_Draw_field && !rotate &&
+        m_Frame_in_store == m_Last_Field_Frame && m_Stream_In_Store == stream_number) {
         Paint_Field(target, slot);
         return Draw_Result::Repainted;
     }
@@ -247,6 +250,7 @@ auto cls_AVI_handler::Draw_Field_Body(int32_t field_no, QPaintDevice& target, in
     m_Effective_time = static_cast<float>((int64_t{m_Current_Field} - first_field) * m_mill_per_field);
     // Only a field that is on the picture is repainted rather than drawn the next time.
     m_Last_Field_Shown = result == Draw_Result::Drawn ? field_no : 0;
+    m_Last_Field_Frame = m_Frame_in_store;
     m_Stream_In_Store = stream_number;
     m_Last_Field_Stream = stream_number;
     m_Shown_By_Draw_field = false;

@@ -368,6 +368,20 @@ TEST_F(DisplayTest, PlaybackDrawsWholeFrames) {
     EXPECT_TRUE(Near(other.pixel(360, 41), tools::test_pattern::Field_1_Colour, 30));
 }
 
+TEST_F(DisplayTest, AfterPlaybackTheSameFieldIsReadAgainForItsTime) {
+    cls_AVI_handler recording;
+    ASSERT_TRUE(recording.Open_File(numbered(3)));
+    QImage box = Picture_Box(720, 576);
+    ASSERT_EQ(recording.Draw_field_3(3, box, false, 1, false), Result::Drawn);
+    EXPECT_EQ(recording.Multi_TimeStamp(1), 5070);
+    ASSERT_EQ(recording.Draw_frame(3, &box, false, 1, nullptr, false), Result::Drawn);
+    const int64_t decodes = recording.Decodes_Made();
+    EXPECT_EQ(recording.Draw_field_3(3, box, false, 1, false), Result::Drawn);
+    EXPECT_EQ(recording.Multi_TimeStamp(1), 5070) << "field 3's own time, not frame 3's";
+    EXPECT_EQ(recording.Decodes_Made(), decodes) << "its frame is still decoded";
+    EXPECT_EQ(reading(box), "field 1 frame 2 stream 1");
+}
+
 TEST_F(DisplayTest, PlaybackOfATurnedOrMirroredFrame) {
     cls_AVI_handler recording;
     ASSERT_TRUE(recording.Open_File(corners(1)));
