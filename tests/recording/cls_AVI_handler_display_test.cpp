@@ -4,6 +4,7 @@
 
 #include "platform/dv_decoder.h"
 #include "platform/picture_ops.h"
+#include "support/errors.h"
 
 #include "../tools/file_range.h"
 #include "display_recordings.h"
@@ -392,10 +393,57 @@ TEST_F(DisplayTest, PlaybackOfATurnedOrMirroredFrame) {
     EXPECT_TRUE(Near(turned.pixel(575 - e, e), c.top_left));
     EXPECT_TRUE(Near(turned.pixel(e, e), c.bottom_left));
 
-    QImage mirrored = Picture_Box(720, 576);
+    // Mirrored through the window-sized picture, here half the frame's size.
+    QImage mirrored = Picture_Box(360, 288);
     ASSERT_EQ(recording.Draw_frame(1, &mirrored, true, 1, nullptr, false), Result::Drawn);
-    EXPECT_TRUE(Near(mirrored.pixel(e, e), c.top_right));
-    EXPECT_TRUE(Near(mirrored.pixel(719 - e, e), c.top_left));
+    EXPECT_TRUE(Near(mirrored.pixel(e / 2, e / 2), c.top_right));
+    EXPECT_TRUE(Near(mirrored.pixel(359 - e / 2, e / 2), c.top_left));
+    EXPECT_TRUE(Near(mirrored.pixel(359 - e / 2, 287 - e / 2), c.bottom_left));
+}
+
+TEST_F(DisplayTest, MembersNothingCallsDrawWhatTheySay) {
+    cls_AVI_handler recording;
+    ASSERT_TRUE(recording.Open_File(corners(1)));
+    const Corner_Colours c = Corners_Of_Stream(1);
+    QImage box = Picture_Box(720, 576);
+
+    // Overlay modes: the first frame as it is, later frames blended into it.
+    recording.Overlay(4);
+    recording.Blend_faktor(50);
+    EXPECT_EQ(recording.Draw_frame(1, &box, false, 1, nullptr, false), Result::Drawn);
+    EXPECT_TRUE(Near(box.pixel(20, 20), c.top_left));
+    EXPECT_EQ(recording.Draw_frame(2, &box, false, 1, nullptr, false), Result::Drawn);
+    recording.Overlay(2);
+    EXPECT_EQ(recording.Draw_frame(2, &box, false, 1, nullptr, false), Result::Drawn);
+    EXPECT_TRUE(Near(box.pixel(20, 20), c.top_left));
+    box.fill(Qt::black);
+    recording.Reset_Overlay(box);
+    EXPECT_TRUE(Near(box.pixel(20, 20), c.top_left));
+    recording.Overlay(0);
+
+    box.fill(Qt::black);
+    recording.Refresh_frame(0, box);
+    EXPECT_TRUE(Near(box.pixel(700, 20), c.top_right));
+    box.fill(Qt::black);
+    recording.Draw_Panned_frame(1, box, 0, 0);
+    EXPECT_TRUE(Near(box.pixel(700, 560), c.bottom_right));
+    QImage small = Picture_Box(360, 288);
+    {
+        QPainter painter(&small);
+        recording.Blit_Frame(painter, 360, 288);
+    }
+    EXPECT_TRUE(Near(small.pixel(10, 278), c.bottom_left));
+
+    recording.Store_frame(0, "source");
+    recording.Restore_target(2);
+    EXPECT_THROW(recording.Store_frame(1, "other"), RuntimeError);
+    recording.Read_ff();
+    recording.flip(true);
+    EXPECT_TRUE(recording.flip());
+    EXPECT_EQ(recording.Draw_frame(1, &box, false, 1, nullptr, false), Result::Drawn);
+    EXPECT_TRUE(Near(box.pixel(20, 20), c.top_right)) << "every frame mirrored";
+    ASSERT_EQ(recording.Draw_field_3(1, box, false, 1, false), Result::Drawn);
+    EXPECT_NO_THROW(recording.Store_OL_source());
 }
 
 TEST_F(DisplayTest, PlaybackOfAFrameThatCannotBeReadIsBlack) {
