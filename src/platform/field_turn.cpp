@@ -110,7 +110,7 @@ bool Turn_Field_Into_Image(ConstPictureView frame, int field, QImage& image, con
     };
 
     // Four rows at a time: each line is read once for four neighbouring pixels of it.
-    constexpr int kRows = 4;
+    constexpr int kRows = 4;  // the loop below writes out0 to out3
     int y = visible.top();
     for (; y + kRows - 1 <= visible.bottom(); y += kRows) {
         std::ptrdiff_t offset[kRows];
@@ -122,8 +122,13 @@ bool Turn_Field_Into_Image(ConstPictureView frame, int field, QImage& image, con
             wide = wide && (offset[k] != last_column || padded);
         }
         if (!wide) break;
+        std::uint32_t *out0 = out[0], *out1 = out[1], *out2 = out[2], *out3 = out[3];
+        const std::ptrdiff_t offset0 = offset[0], offset1 = offset[1], offset2 = offset[2], offset3 = offset[3];
         for (const std::uint8_t* line : line_of_column) {
-            for (int k = 0; k < kRows; ++k) put_pixel(out[k]++, Opaque_Pixel_Wide(line + offset[k]));
+            put_pixel(out0++, Opaque_Pixel_Wide(line + offset0));
+            put_pixel(out1++, Opaque_Pixel_Wide(line + offset1));
+            put_pixel(out2++, Opaque_Pixel_Wide(line + offset2));
+            put_pixel(out3++, Opaque_Pixel_Wide(line + offset3));
         }
     }
     for (; y <= visible.bottom(); ++y) {
