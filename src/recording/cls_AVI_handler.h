@@ -17,6 +17,8 @@
 //   cls_AVI_handler_writer.cpp   writing the header back into the file, laying out new recordings
 //   cls_AVI_handler_properties.cpp         the header fields as typed properties
 //   cls_AVI_handler_properties_streams.cpp stream flags, selection rectangle, camera data
+//   cls_AVI_handler_display.cpp  decoding, field extraction, the turn and painting
+//   cls_AVI_handler_race_time.cpp  field numbering, frame timing and the race time of a field
 //
 // File positions that the members keep (Frame_Position, the AVI chunk positions, XML_Start)
 // count the file's first byte as 1; offsets count it as 0. Positions and sizes are 64-bit, frame
@@ -32,6 +34,7 @@
 #include "support/bitmap_info.h"
 #include "support/cDIBSection.h"
 
+#include <QRect>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -340,6 +343,124 @@ public:
     std::string Timecode_string();
     // Writes the frame in the buffer to "temp/dv_frame.dv" under the root folder.
     void xWrite_DV_frame();
+    // ---- Field and frame display (cls_AVI_handler_display.cpp) ----
+    //
+    // A "picture box" is the paint device the window shows (normally its backing image, which
+    // the window then shows with one paint call); its width and height in pixels are the scale
+    // size the members stretch into. Every decode goes through the recording object's one DV
+    // decoder; a stream's frame is decoded once however many of its fields are drawn.
+
+    // What a drawing member did.
+    enum class Draw_Result {
+        Error_Reported,  // a run-time error was reported; the picture box keeps what it showed
+        Drawn,           // the field or frame is on the picture box
+        Repainted,       // the same field and stream again, painted from the kept picture
+        Nothing,         // no recording open, field 0 or no file name: nothing drawn
+        Read_Failed,     // the frame could not be read: black picture, no capture record
+        Decode_Failed,   // the frame did not decode: black picture
+    };
+
+    // Repaints the field drawn last, without reading or decoding: the turned picture when
+    // `rotate` is True (in the place Draw_field_3 gave it), else the field picture of the stream
+    // drawn last, stretched over the whole box. No error handler.
+    void Refresh_field(QPaintDevice& target, bool rotate);
+    // Draws whole frame `frameno` (0 counts as 1) of a stream into `target`, or, when `to_dc` is
+    // given, into the frame-sized rectangle of that painter. `target` may be null when `to_dc`
+    // is given.
+    Draw_Result Draw_frame(int32_t frameno, QPaintDevice* target, bool mirror, int16_t stream_number,
+                           QPainter* to_dc, bool rotate);
+    // Draws field `field_no` of a stream (1 to 3; error 9 for any other): reads its frame,
+    // decodes it when this stream's picture holds another frame, takes the field as a
+    // full-height picture and, for the rotated view, turns it clockwise. Unrotated, the field
+    // fills the box; rotated, it fills the box, or with exactly two streams its half (stream 1
+    // on the left). `reversed` is not used.
+    Draw_Result Draw_field_3(int32_t field_no, QPaintDevice& target, bool reversed, int16_t stream_number, bool rotate);
+    // Copies the swing-trace record (87 bytes at offset 48008) of the frame in the buffer.
+    void Read_Trace_Data();
+    static constexpr size_t Trace_Record_Size = 87;
+    static constexpr size_t Trace_Record_Offset = 48008;
+    const std::array<uint8_t, Trace_Record_Size>& Trace_Record() const { return m_Trace_Record; }
+
+    // Display members nothing in the workstation calls.
+    void Read_ff();
+    void Store_OL_source();
+    void Refresh_frame(int32_t index, QPaintDevice& target);
+    void Blit_Frame(QPainter& hDC, int32_t width, int32_t height);
+    void Draw_Panned_frame(int32_t frameno, QPaintDevice& target, int32_t pan_x, int32_t pan_y);
+    void Restore_target(int32_t frameno);
+    // `which` is "source" or "target"; error 91 for any other.
+    void Store_frame(int32_t frameno, const std::string& which);
+    void Reset_Overlay(QPaintDevice& target);
+    void Draw_field_multi2() {}
+    void Draw_field_multi3() {}
+    // The line-doubling form of the field display, through the frame-sized pictures the open
+    // made; `reversed` swaps the fields.
+    void Draw_field(int32_t field_no, QPaintDevice& target, bool reversed, int16_t stream_number);
+    void flip(bool on) { m_flip = on; }
+    bool flip() const { return m_flip; }
+    // Overlay mode 0 to 4 of Draw_frame and the blend factor of mode 4 (nothing sets them).
+    void Overlay(int16_t mode) { m_Overlay = mode; }
+    void Blend_faktor(int16_t factor) { m_Blend_faktor = factor; }
+
+    int32_t Current_Frame() const { return m_Current_Frame; }
+    int32_t Current_Field() const { return m_Current_Field; }
+    int32_t Last_Field_Shown() const { return m_Last_Field_Shown; }
+    // The frame whose decoded picture stream `stream` (1 to 3) holds; 0 when none.
+    int32_t Decoded_Frame(int16_t stream) const;
+    // 1 when the last decode succeeded, 0 when it failed.
+    int32_t Last_Draw_Result() const { return m_Last_Draw_Result; }
+    // How many frames the decoder was handed since the object was made.
+    int64_t Decodes_Made() const { return m_Decodes_Made; }
+
+    // ---- Race time and field numbering (cls_AVI_handler_race_time.cpp) ----
+    //
+    // The race time of the field drawn last comes from the capture record of the frame in the
+    // buffer. A frame without a capture record (every vdv, AVI and raw DV frame, a qd frame
+    // without one, a frame that could not be read) has no race time: the getters over the
+    // record are empty then.
+
+    // Race time in ms of the field drawn last, from heat `heat`'s PC start (the capture
+    // record's heat start when the header holds 0). Header errors pass to the caller.
+    std::optional<int32_t> Multi_TimeStamp(int16_t heat);
+    // The capture record's heat start, time of day, capture stamp and DV frame stamp.
+    std::optional<int32_t> Old_HeatStart() const;
+    std::optional<int32_t> Frame_time() const;
+    std::optional<int32_t> Capture_mill_time() const;
+    std::optional<int32_t> Timestamp_long() const;
+    // A line break and "DV frame timestamp = " with the DV frame stamp; empty without a record.
+    std::string Timestamp_string() const;
+    // Parity (1 or 2) and frame of the field drawn last.
+    int16_t Field_To_Show() const { return m_Field_To_Show; }
+    int16_t xField_To_Show() const { return m_Field_To_Show; }
+    int32_t eff_frameno() const { return m_eff_frameno; }
+    int32_t num_Fields_Gross() const { return m_Num_fields; }
+    // The playback step in ms: half the frame time for field-based content.
+    int16_t mill_per_frame() const;
+    // The header's creation date; the let changes the document only.
+    std::string Capture_time();
+    void Capture_time(const std::string& text);
+    // Heat `heat`'s local and PC start times from the header; 0 while there is no file name.
+    int32_t Start_local_Mill_Time(int16_t heat);
+    int32_t Start_PC_Mill_time(int16_t heat);
+    // The header's frame count in seconds at 25 frames per second, rounded.
+    int32_t Seconds();
+    int32_t xCurrent() const;
+    int32_t Current_net() const;
+    double Player_Effective_Time() const { return m_Effective_time - m_Base_Time; }
+    void Set_Base_time(bool on);
+    bool has_Base_Time() const { return m_Base_Time > 0; }
+    int32_t Synch_time(double time);
+    int32_t Synch_percentage(double percent);
+    int32_t Synch_model(int32_t model_frame) const;
+    void Video_Offset(int32_t offset) { m_Video_Offset = offset; }
+    int32_t Video_Offset() const { return m_Video_Offset; }
+    int32_t Synchronised_Field() const { return m_Synch_Field; }
+    // Milliseconds from the start of the clip to the field or frame drawn last, rounded, and as
+    // seconds with two decimals.
+    int32_t Effective_time() const;
+    std::string Formatted_Time() const;
+    void set_Synchtype(int16_t type) { m_Synch_type = type; }
+    int16_t Synch_type() const { return m_Synch_type; }
 
     // ---- Owned parts ----
 
@@ -390,7 +511,8 @@ public:
     int64_t Frame_Position() const { return m_Frame_Position; }
     int16_t Start_Field() const { return m_Start_Field; }
     int32_t Percentage() const { return m_Percentage; }
-    double Player_Time() const { return m_Player_Time; }
+    // The AVI player time less the base time.
+    double Player_Time() const { return m_Player_Time - m_Base_Time; }
 
     const QDX_file_header& QDX_File_Header() const { return m_QDX_file_header; }
     int64_t XML_Start() const { return m_XML_Start; }
@@ -460,6 +582,41 @@ private:
 
     // Display.
     void Clear_Bitmaps();
+
+    // ---- Field and frame display ----
+    Draw_Result Draw_Field_Body(int32_t field_no, QPaintDevice& target, int16_t stream_number, bool rotate);
+    Draw_Result Draw_Frame_Body(int32_t frameno, QPaintDevice* target, bool mirror, int16_t stream_number,
+                                QPainter* to_dc, bool rotate);
+    // The stand-in of the platform's decode-and-stretch: decodes the frame in the buffer and
+    // stretches its `source` rectangle into `destination` of the painter or picture. A frame
+    // that does not decode leaves the destination black.
+    platform::DvDecodeStatus DrawDib_Draw(QPainter& dc, const QRect& destination, const QRect& source);
+    platform::DvDecodeStatus DrawDib_Draw(QPaintDevice& target, const QRect& destination, const QRect& source);
+    platform::DvDecodeStatus DrawDib_Draw(cDIBSection& picture, const QRect& destination, const QRect& source);
+    // Decodes the frame in the buffer whole into a picture of the frame's size.
+    platform::DvDecodeStatus Decode_Whole_Frame(cDIBSection& picture);
+    platform::DvDecodeStatus Decode_To_Scratch();
+    QRect Decode_Source() const;
+    // Reads the frame; when that fails, forgets the frame in store (bytes and capture record).
+    bool Read_Or_Forget(int32_t frame, int16_t stream);
+    QSize Frame_Picture_Size() const;
+    void Make_Stream_Pictures(size_t slot);
+    void Paint_Field(QPaintDevice& target, size_t slot);
+    QRect Rotated_Place(const QPaintDevice& target, int16_t stream_number) const;
+    // The field picture of a stream and the turned picture, made from the stream's decoded
+    // frame when they are next needed (the rotated view paints the field turned straight into
+    // the box and shows neither).
+    struct Pending_Picture {
+        int16_t parity = 0;  // the field still to be made; 0 when the picture is up to date
+        int32_t frame = 0;   // the decoded frame it is made from
+    };
+    bool Pending_Valid(const Pending_Picture& pending, size_t slot) const;
+    void Settle_Field_Picture(size_t slot);
+    void Settle_Rotated_Picture();
+    // The decoded frame of a stream is about to change.
+    void Frame_Picture_Changes(size_t slot, bool turned_now);
+    void Turn_Into_Rotated_Picture(cDIBSection& frame, int16_t parity);
+    void Make_Overlay_Pictures(int32_t width, int32_t height);
 
     // ---- File state ----
     std::string m_File_name;
@@ -598,6 +755,33 @@ private:
     bool m_Selection_Rect_On = false;
     bool m_Pre_Decoded = false;
     std::vector<std::unique_ptr<cDIBSection>> m_Pre_Decoded_Pictures;
+
+    // ---- Field and frame display state ----
+    int32_t m_Current_Field = 0;
+    int32_t m_Current_Frame = 0;
+    int32_t m_eff_frameno = 0;
+    int16_t m_Field_To_Show = 0;
+    int16_t m_Last_Field_Stream = 0;     // stream of the field drawn last by Draw_field_3
+    int32_t m_Last_Field_Frame = 0;      // the frame in the buffer when it was drawn
+    bool m_Shown_By_Draw_field = false;  // the last field shown came from Draw_field
+    float m_Effective_time = 0;
+    int16_t m_Overlay = 0;
+    int16_t m_Blend_faktor = 0;
+    bool m_flip = false;
+    int32_t m_Last_Draw_Result = 0;
+    int64_t m_Decodes_Made = 0;
+    std::array<uint8_t, Trace_Record_Size> m_Trace_Record{};
+    // The decoded frame when a decode is stretched or cut rather than taken whole.
+    cDIBSection m_Decode_Picture;
+    std::array<Pending_Picture, 3> m_Field_Pending{};
+    Pending_Picture m_Rotated_Pending{};
+    int16_t m_Rotated_Pending_Stream = 0;
+
+    // ---- Race time and synchronisation state ----
+    double m_Base_Time = 0;
+    int32_t m_Video_Offset = 0;
+    int32_t m_Synch_Field = 0;
+    int16_t m_Synch_type = 0;
 
     // ---- Layout of several camera streams ----
     std::array<bool, 3> m_Stream_Kind{};         // a stream at camera position 1, 2, 3
