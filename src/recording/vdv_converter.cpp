@@ -120,7 +120,7 @@ std::optional<int32_t> VDV_Converter::Convert(const std::string& vdv_path) {
     recording.Event_name(record.Event_Name());
     // The capture time is the header's creation date; it is not written to the file until the
     // recording is closed.
-    recording.Header_Document().Creation_date(record.Capture_Time());
+    recording.Capture_time(record.Capture_Time());
     for (int16_t lane = 1; lane <= lanes; ++lane)
         recording.File_Lane_Pos(lane, record.Lane_X(lane), record.Lane_Y(lane));
     recording.Close_File();
