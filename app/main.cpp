@@ -1,6 +1,7 @@
 // The photo-finish and timing workstation. The photo-finish window is the start-up object:
 // its load handler runs the program's start-up, and the program ends with its last window.
 #include "finish_window/Frm_kanot_2.h"
+#include "finish_window/results_window_wiring.h"
 #include "platform/key_state.h"
 #include "support/globals.h"
 
@@ -15,6 +16,8 @@ int main(int argc, char* argv[]) {
     kv::platform::KeyState::real();
 
     auto window = std::make_unique<kv::Frm_kanot_2>();
+    // The results window and the "Result" menu work with this window's heat results.
+    kv::Connect_Results_Window(*window);
     if (!window->Form_Load()) return 0;
     window->show();
     return app.exec();

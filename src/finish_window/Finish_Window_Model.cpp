@@ -13,7 +13,8 @@
 
 namespace kv {
 
-Finish_Window_Model::Finish_Window_Model(Finish_Window_Shell& window) : window_(window) {}
+Finish_Window_Model::Finish_Window_Model(Finish_Window_Shell& window)
+    : Results(window, [this] { New_graphics(); }), window_(window) {}
 
 Finish_Window_Model::~Finish_Window_Model() = default;
 

@@ -5,6 +5,7 @@
 // window through Finish_Window_Shell and on the windows around it through Window_Links().
 #include "finish_window/Finish_Window_Shell.h"
 #include "finish_window/Finish_Window_State.h"
+#include "finish_window/Heat_Results.h"
 #include "support/loaded_forms.h"
 
 #include <cstdint>
@@ -28,6 +29,8 @@ public:
     Finish_Window_Model& operator=(const Finish_Window_Model&) = delete;
 
     Finish_Window_State State;
+    // Heat 1's results of the open recording, by lane and by place.
+    Heat_Results Results;
 
     // ---- Start-up, activation, resize, unload ----
     // The program's start-up sequence. False when the program ends here (the settings file

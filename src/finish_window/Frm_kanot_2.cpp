@@ -2,6 +2,7 @@
 
 #include "finish_window/Option_Check_Box.h"
 #include "finish_window/Picture_Box.h"
+#include "finish_window/results_window_wiring.h"
 #include "support/errors.h"
 
 #include <QAction>
@@ -21,7 +22,7 @@ Frm_kanot_2::Frm_kanot_2(QWidget* parent) : QMainWindow(parent), model_(*this) {
     Connect_Events();
 }
 
-Frm_kanot_2::~Frm_kanot_2() = default;
+Frm_kanot_2::~Frm_kanot_2() { Disconnect_Results_Window(); }
 
 bool Frm_kanot_2::Form_Load(const std::string& command_line) {
     const bool goes_on = model_.Form_Load(command_line);

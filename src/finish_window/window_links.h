@@ -1,8 +1,11 @@
 #pragma once
 // What the photo-finish window asks of the objects and windows around it: the open recording,
-// the results window, the marathon windows and the about box. Each link is a set of calls that
-// the code owning the other side fills in when it is built; until then a link answers as if
-// its side were absent (no recording open, no results window, no marathon windows).
+// the results window, the lane markers, the marathon windows and the about box. Each link is a
+// set of calls that the code owning the other side fills in when it is built; until then a
+// link answers as if its side were absent (no recording open, no results window, no lane
+// markers, no marathon windows).
+#include "results/result_rows.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -28,6 +31,33 @@ struct Results_Window_Link {
     // the foreground.
     std::function<std::string()> Heat_Letter;
     std::function<void()> Bring_To_Front;
+
+    // The result rows and the labels the heat's results fill.
+    std::function<int16_t()> Row_Count;
+    std::function<void(int16_t row, const Result_Row&)> Set_Row;
+    std::function<void(const std::string&)> Set_Heat_Label;          // Lbl_heat
+    std::function<void(const std::string&)> Set_Capture_Time_Label;  // Lbl_capture_time
+    // The window's own members.
+    std::function<void()> Clear_Results;
+    std::function<void()> Clear_Heat_Data;
+    std::function<void()> Display_Compensate_Mill;
+    std::function<void(int32_t)> Set_orig_Start_Local_Time;
+    std::function<void()> Display_Original_Start_Time;
+    std::function<void(int16_t index)> GoTo_Field;
+};
+
+// The lane markers (Lane_Marks), by their position from 1, as the heat's results read and set
+// their times.
+struct Lane_Marks_Link {
+    std::function<int16_t()> Count;
+    std::function<int16_t(int16_t position)> Lane_number;
+    std::function<int32_t(int16_t position)> Time;
+    std::function<void(int16_t position, int32_t time)> Set_Time;
+    // The marker's centre in picture pixels.
+    std::function<float(int16_t position)> X;
+    std::function<float(int16_t position)> Y;
+    // Every marker's time back to 0.
+    std::function<void()> Clear_Lane_Times;
 };
 
 // The marathon heat table (Form_Kelvaron_marathon, created on first use) and the time-entry
@@ -41,6 +71,7 @@ struct Marathon_Windows_Link {
 struct Finish_Window_Links {
     Recording_Link recording;
     Results_Window_Link results;
+    Lane_Marks_Link lanes;
     Marathon_Windows_Link marathon;
     std::function<void()> Show_About_Box;
 };

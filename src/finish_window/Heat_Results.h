@@ -1,0 +1,84 @@
+#pragma once
+// Heat 1's results of the open recording as the photo-finish window keeps them: the sixteen
+// lane results by lane, the same ranked into places, the number of timed places, and the
+// procedures around them: reading them from the recording and ranking them, storing them into
+// the recording, clearing them, the look-ups from lane to place and from place to finish field,
+// the result rows of the results window and the handlers of the "Result" menu. The arrays are
+// always a ranked copy of what the recording holds: every change is written into the recording
+// first and then read back by Complete_Result_Array.
+//
+// No widget here: the window is reached through Finish_Window_Shell, the results window and
+// the lane markers through Window_Links(), the recording through Current_Recording().
+//
+//   Heat_Results.cpp         reading, ranking and the look-ups
+//   Heat_Results_store.cpp   storing into the recording, clearing, the Result menu's handlers
+//   Heat_Results_rows.cpp    the result rows of the results window
+//   Heat_Results_attach.cpp  attaching a time or a status code to a lane
+#include "finish_window/Finish_Window_Shell.h"
+#include "finish_window/Lane_Result.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace kv {
+
+class Heat_Results {
+public:
+    // `new_graphics` redraws the overlay and the field and gives the slider the focus.
+    Heat_Results(Finish_Window_Shell& window, std::function<void()> new_graphics);
+
+    Lane_Results_Array Lane_Results;
+    Place_Results_Array Place_Results;
+    // Places with a race time after the last fill of the rows.
+    int16_t Timed_Count = 0;
+
+    // ---- Reading and ranking ----
+    // Reads heat 1 from the recording, ranks it, loads the start-time correction, refills the
+    // results window and redraws the field.
+    void Complete_Result_Array();
+    // Lanes 0 to 15 of the heat from the recording; every lane without a result while no
+    // recording is open.
+    void Load_All_Heats_Array_from_File(int16_t heat);
+    void Copy_Active_Heat();
+    void Lane_Active_Heat_Array_Sort();
+
+    // ---- Look-ups ----
+    int16_t Find_Place(int32_t lane) const;
+    int16_t Lane_To_Place(int16_t lane) const;
+    int32_t Go_to_Goal_field(int32_t place) const;
+
+    // ---- Storing and clearing ----
+    // Writes the sixteen lanes into heat 1 of the recording's header and the header into the
+    // file. True when the file holds them; otherwise the header keeps what the file holds, and
+    // the operator is told.
+    bool Save_Results_to_File();
+    // Zeroes every lane's time, click tick and finish field, stores them and ranks again.
+    void Clear_All_Results();
+
+    // ---- The result rows (Heat_Results_rows.cpp) ----
+    void Fill_Results();
+    void Clear_Results();
+    void Lane_all_Heats_Array_Initalize();
+
+    // ---- Attaching a result to a lane (Heat_Results_attach.cpp) ----
+    // `result` below Status_DSQ takes the shown field's race time (10 ms more with `plus_time`);
+    // a status code or No_Time is stored as it is.
+    void Attach_Time(int16_t lane, int32_t result, bool plus_time);
+
+    // ---- The "Result" menu: each acts on Lane_Under_Cursor ----
+    void item_set_time_Click();
+    void item_set_disq_Click();
+    void item_set_did_not_finish_Click();
+    void item_set_did_not_start_Click();
+    void item_set_time_plus_Click();
+    void item_clear_lane_Click();
+
+private:
+    // "Clear this lane" without clearing the markers' times; nothing calls it.
+    void Set_No_Time();
+
+    Finish_Window_Shell& window_;
+    std::function<void()> new_graphics_;
+};
+
+}  // namespace kv

@@ -1,0 +1,125 @@
+#pragma once
+// The logic of the results window (Frm_results) that needs no widget: its load, the result
+// rows, the jump to a place's finish field, clearing the heat's results, its menus, the export
+// frame and its position store. It works on the window through Frm_results_View, on the
+// photo-finish window through Main_Window() and on the recording through Current_Recording().
+//
+// The members are spread over several source files by concern:
+//   Frm_results_Model.cpp             load, unload, rows, clicks and the menus
+//   Frm_results_Model_export.cpp      the export frame
+//   Frm_results_Model_correction.cpp  the start-time correction panel's displays
+//   Frm_results_Model_printing.cpp    the printouts started from the menus
+#include "results/Frm_results_View.h"
+#include "results/result_export.h"
+#include "support/loaded_forms.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace kv {
+
+// The window's name in the list of loaded windows and under [windowpos].
+inline constexpr const char* Results_Window_Name = "Frm_results";
+// The number of result rows the window makes at its load.
+inline constexpr int16_t Result_Row_Count = 12;
+
+class Frm_results_Model {
+public:
+    explicit Frm_results_Model(Frm_results_View& window);
+    ~Frm_results_Model();
+    Frm_results_Model(const Frm_results_Model&) = delete;
+    Frm_results_Model& operator=(const Frm_results_Model&) = delete;
+
+    // ---- Public variables of the window ----
+    // The heat's local start time as recorded and with the correction, ms since local midnight.
+    int32_t orig_Start_Local_Time = 0;
+    int32_t Corrected_Start_Local_Time = 0;
+    // Where the printed result table ended (twips), for the picture series below it.
+    int16_t Y_Pos_After_Results = 0;
+    // Left from a design with one window per heat letter; the single window ignores them.
+    int16_t m_Index = 0;
+    std::string m_Result_Heat_Letter;
+    void Set_Index(int16_t index) { m_Index = index; }
+    void Set_Heat_Letter(const std::string& letter) { m_Result_Heat_Letter = letter; }
+    void Display_Time_Components() {}
+
+    // ---- Life cycle ----
+    void Form_Load();
+    bool Loaded() const { return registration_ != nullptr; }
+    // Stores the window's position; never cancels.
+    void Form_QueryUnload();
+    // Query-unload, then the window goes away and leaves the list of loaded windows.
+    void Unload();
+
+    // ---- Rows ----
+    // Rows 1 to 11 next to row 0, once the window is in the list of loaded windows.
+    void Create_Result_Objects();
+    // Blanks every row and the capture time.
+    void Clear_Results();
+    // Blanks the heat, sets the correction and both start times to 0 and shows them.
+    void Clear_Heat_Data();
+    // The main window's slider to the finish field of place Index + 1, and that field drawn.
+    void GoTo_Field(int16_t Index);
+    // Blanks put before the text until it is `length` characters long.
+    static std::string Pad_left(const std::string& text, int16_t length);
+
+    // ---- Events ----
+    void Form_MouseMove();
+    void Lbl_result_rank_MouseDown(int16_t Index);
+    void Lbl_result_rank_MouseMove(int16_t Index);
+    void Frm_time_select_MouseUp() { Deselect_Correction_Items(); }
+    void Frm_orig_time_MouseUp() { Deselect_Correction_Items(); }
+    void Frm_Corrected_time_MouseUp() { Deselect_Correction_Items(); }
+    void Frm_correction_MouseDown() { Deselect_Correction_Items(); }
+
+    // ---- Menus ----
+    void item_print_results_Click();
+    void item_print_Click();
+    void item_print_series_Click();
+    void item_export_results_Click() {}
+    void item_hide_Click();
+    void item_clear_all_results_Click();
+    void item_exit_Click();
+    void item_do_preview_Click() {}
+    void item_printer_test_Click();
+    void item_maped_drive_Click();
+    void item_test_position_Click();
+    void item_load_results_Click();
+
+    // ---- The export frame (Frm_results_Model_export.cpp) ----
+    void Cmd_export_Click();
+    bool Check_Export_Folder();
+    // The lane result array is a fixed array of 16: always there.
+    bool lane_all_heats_array_Dimensioned() const { return true; }
+    void Show_Export_Mess();
+    void Cmd_result_export_OK_Click();
+    void Load_Export_format();
+    void Opt_exp_format_Click(int16_t Index);
+    void Load_Export_Folder();
+    void Lbl_export_folder_Click();
+    void Update_capture_folder_Remote();
+    void Text_remote_Click() { Update_capture_folder_Remote(); }
+    // What an export writes: the window's rows and captions and the open recording's heat.
+    Heat_Export Collect_Heat_Export();
+
+    // ---- The start-time correction panel (Frm_results_Model_correction.cpp) ----
+    void Display_Compensate_Mill();
+    void Display_Original_Start_Time();
+    void Display_Corrected_Start_Time();
+    void Deselect_Correction_Items();
+
+    // ---- Printouts (Frm_results_Model_printing.cpp) ----
+    void Print_Results();
+    void PrintSingle();
+    void Print_Series();
+
+private:
+    // A recording is open and the place of row Index has a finish time.
+    bool Row_Has_Finish(int16_t Index) const;
+
+    Frm_results_View& window_;
+    std::unique_ptr<Loaded_Form_Registration> registration_;
+};
+
+}  // namespace kv
