@@ -10,6 +10,8 @@ struct Result_Row {
     std::string lane;
     std::string time;  // the time or the status text ("DSQ", "DNS", "DNF"), right-aligned with blanks
     std::string gap;   // the gap to the winner; empty for the winner and for status rows
+
+    bool operator==(const Result_Row&) const = default;
 };
 
 // How many rows from the first are filled: up to the first with an empty place.
