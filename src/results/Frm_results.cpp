@@ -25,8 +25,6 @@ QPointer<Frm_results>& the_window() {
     return window;
 }
 
-int px(int twips) { return qRound(static_cast<double>(twips) / Twips_Per_Pixel); }
-
 }  // namespace
 
 Frm_results& Frm_results::instance() {
@@ -38,6 +36,8 @@ Frm_results& Frm_results::instance() {
 }
 
 bool Frm_results::exists() { return !the_window().isNull(); }
+
+int Frm_results::px(int twips) { return qRound(static_cast<double>(twips) / Twips_Per_Pixel); }
 
 Frm_results::Frm_results() : QMainWindow(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), model_(*this) {
     setObjectName(Results_Window_Name);

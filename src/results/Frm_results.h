@@ -30,6 +30,8 @@ public:
     static bool exists();
 
     Frm_results_Model& Model() { return model_; }
+    // A design measure in twips as pixels.
+    static int px(int twips);
 
     // ---- The window as its logic sees it ----
     void Set_Caption(const std::string& caption) override;

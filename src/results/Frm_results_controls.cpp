@@ -23,8 +23,6 @@ constexpr int Client_Height = 10935;
 const QColor Blue(0, 0, 255);
 const QColor Dark_Red(192, 0, 0);
 
-int px(int twips) { return qRound(static_cast<double>(twips) / Twips_Per_Pixel); }
-
 template <class T>
 T* named(T* object, const QString& name) {
     object->setObjectName(name);
@@ -32,7 +30,8 @@ T* named(T* object, const QString& name) {
 }
 
 void place(QWidget* control, int left, int top, int width, int height) {
-    control->setGeometry(px(left), px(top), px(width), px(height));
+    control->setGeometry(Frm_results::px(left), Frm_results::px(top), Frm_results::px(width),
+                         Frm_results::px(height));
 }
 
 void set_font(QWidget* control, double points, bool bold, const char* family = "Liberation Sans") {
