@@ -2,7 +2,8 @@
 // What the photo-finish window asks of the objects and windows around it: the open recording,
 // the results window, the marathon windows and the about box. Each link is a set of calls that
 // the code owning the other side fills in when it is built; until then a link answers as if
-// its side were absent (no recording open, no results window, no marathon windows).
+// its side were absent (no results window, no marathon windows). The recording link is the
+// program's recording object, Current_Recording(); tests may put a stand-in there.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -28,6 +29,17 @@ struct Results_Window_Link {
     // the foreground.
     std::function<std::string()> Heat_Letter;
     std::function<void()> Bring_To_Front;
+    // Blanks the rank, lane, time and delta labels of every row and the capture-time label.
+    std::function<void()> Clear_Results;
+    // Empties the heat label, the start-time correction (Compensate_Mill 0) and the stored and
+    // corrected start times.
+    std::function<void()> Clear_Heat_Data;
+    // The heat's original local start time (ms since midnight, the window's orig_Start_Local_Time)
+    // and showing it in the original start-time labels.
+    std::function<void(int32_t)> Set_orig_Start_Local_Time;
+    std::function<void()> Display_Original_Start_Time;
+    // Moves the main window's slider to the goal field of place index + 1 and draws that field.
+    std::function<void(int16_t)> GoTo_Field;
 };
 
 // The marathon heat table (Form_Kelvaron_marathon, created on first use) and the time-entry
@@ -47,7 +59,7 @@ struct Finish_Window_Links {
 
 // The program's links, as the windows' own code fills them in.
 Finish_Window_Links& Window_Links();
-// Every link back to its absent side (tests start every case from here).
+// Every link back to what the program starts with (tests start every case from here).
 void Reset_Window_Links();
 
 }  // namespace kv
