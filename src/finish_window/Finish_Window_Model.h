@@ -82,6 +82,48 @@ public:
     void item_Open_Newest_Root_Click();
     void item_Open_Newest_Click(int16_t index);
 
+    // ---- Opening a recording (Finish_Window_Model_open.cpp) ----
+    // Closes the open recording, then opens `path` (empty: the open dialog asks for one) when
+    // it exists, is a recording of this program and holds frames, and shows it: slider range,
+    // lane markers, goal line and option boxes from its header, heat 1's ID, start time and
+    // results, its first field with the overlay. Refusals are shown in message boxes.
+    void Open_Recording(const std::string& path);
+    // Opens and checks the file in the recording object and sets the slider, the goal line,
+    // the capture time, the caption and the file size.
+    void Open_multi_file(const std::string& path);
+    // Lane_Marks becomes the open recording's markers: numbered upwards from its start lane,
+    // at its lane positions.
+    void Load_Lanes_from_File();
+    // File > "Open File" and the hidden "Open last captured heat".
+    void item_open_Click();
+    void item_open_last_Click();
+
+    // ---- Closing a recording and the File menu commands (Finish_Window_Model_close.cpp) ----
+    // With a recording open: the recording object lets go of it, the results are cleared, the
+    // labels and the picture blanked, the markers back to the settings file's.
+    void Close_File();
+    void Clear_file_Data();
+    // File > "Close File": Close_File, then the results window and the picture blanked also
+    // when nothing was open.
+    void item_close_Click();
+    // File > "Play".
+    void item_play_Click();
+    void Save_Jpeg(const std::string& /*filename*/) {}
+
+    // ---- Procedures of the result rows, the result store and ranking, playback and the
+    // field display. Opening and closing call them; they are built with those parts of the
+    // window (Finish_Window_Model_hooks.cpp) and do nothing until then. ----
+    // Blanks the results window's rows.
+    void Clear_Results();
+    // Reads heat 1's results from the recording, ranks them, fills the results window, redraws.
+    void Complete_Result_Array();
+    // Zeroes the 16 lane results (stored when a file is open) and recomputes them.
+    void Clear_All_Results();
+    // The delta time counts from the shown field.
+    void Lbl_delta_time_Click();
+    // The Play button: plays the recording from the slider's field.
+    void Cmd_play_Click();
+
 private:
     class Program_End_Watch;
     // The start-up steps after the error trap is armed; true when the program stops here.

@@ -19,6 +19,23 @@ public:
     // A menu (shown or hidden in the menu bar) or a menu item, by its name.
     virtual void Set_Menu_Visible(const std::string& name, bool visible) = 0;
     virtual void Set_Check_Box(const std::string& name, bool ticked) = 0;
+    // A label's caption, by its name.
+    virtual void Set_Label(const std::string& name, const std::string& caption) = 0;
+    // A menu item's check mark, by its name.
+    virtual void Set_Menu_Checked(const std::string& name, bool checked) = 0;
+    virtual bool Menu_Checked(const std::string& name) const = 0;
+    // The field slider Slider_play: its range and value (field numbers).
+    virtual int32_t Slider_Min() const = 0;
+    virtual int32_t Slider_Max() const = 0;
+    virtual void Set_Slider_Min(int32_t minimum) = 0;
+    virtual void Set_Slider_Max(int32_t maximum) = 0;
+    virtual int32_t Slider_Value() const = 0;
+    // Sets the value without drawing; the caller draws when it wants the field shown.
+    virtual void Set_Slider_Value(int32_t value) = 0;
+    // The field picture without a picture and with its drawing cleared (not yet repainted).
+    virtual void Clear_Field_Picture() = 0;
+    // The screen's mouse pointer back to the default pointer.
+    virtual void Default_Mouse_Pointer() = 0;
     virtual void Move_To(int32_t left, int32_t top) = 0;
     virtual int32_t Left() const = 0;
     virtual int32_t Top() const = 0;

@@ -45,6 +45,7 @@ void Frm_kanot_2::Connect_Events() {
         connect(action, &QAction::triggered, this,
                 [this, action] { model_.item_Open_Newest_Click(static_cast<int16_t>(action->property("Index").toInt())); });
     }
+    Connect_File_Commands();
     connect(item_exit, &QAction::triggered, this, [this] { model_.item_exit_Click(); });
     connect(menu_help, &QMenu::aboutToShow, this, [this] { model_.menu_help_click(); });
     connect(item_about, &QAction::triggered, this, [this] { model_.item_about_Click(); });

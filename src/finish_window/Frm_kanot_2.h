@@ -4,9 +4,8 @@
 // needs no widget lives in Finish_Window_Model; this class owns the controls, forwards their
 // events to the model and carries out what the model asks of the window.
 //
-// Opening recordings, the field display, the overlay and the lane markers are built with the
-// recording object: their members below are the places where they plug in (files
-// Frm_kanot_2_open.cpp and Frm_kanot_2_display.cpp).
+// Opening and closing recordings (Frm_kanot_2_open.cpp, logic in Finish_Window_Model) and the
+// field display with the overlay of lane markers and goal line (Frm_kanot_2_display.cpp).
 #include "finish_window/Finish_Window_Model.h"
 #include "finish_window/Finish_Window_Shell.h"
 #include "finish_window/command_line.h"
@@ -65,12 +64,30 @@ public:
     void menu_help_click() { model_.menu_help_click(); }
     void Run_Intro_Loop();
     void P_Large_refresh();
+    void Close_File() { model_.Close_File(); }
+    void Clear_file_Data() { model_.Clear_file_Data(); }
+    void Load_Lanes_from_File() { model_.Load_Lanes_from_File(); }
+    void Save_Jpeg(const std::string& filename) { model_.Save_Jpeg(filename); }
+    // Lays the whole overlay over the field picture, stretched to the picture's size, with the
+    // overlay's key colour transparent.
+    void Blit_Graphics();
 
     // ---- The window as its logic sees it ----
     void Set_Caption(const std::string& caption) override;
     void Set_Control_Enabled(const std::string& name, bool enabled) override;
     void Set_Menu_Visible(const std::string& name, bool visible) override;
     void Set_Check_Box(const std::string& name, bool ticked) override;
+    void Set_Label(const std::string& name, const std::string& caption) override;
+    void Set_Menu_Checked(const std::string& name, bool checked) override;
+    bool Menu_Checked(const std::string& name) const override;
+    int32_t Slider_Min() const override;
+    int32_t Slider_Max() const override;
+    void Set_Slider_Min(int32_t minimum) override;
+    void Set_Slider_Max(int32_t maximum) override;
+    int32_t Slider_Value() const override;
+    void Set_Slider_Value(int32_t value) override;
+    void Clear_Field_Picture() override;
+    void Default_Mouse_Pointer() override;
     void Move_To(int32_t left, int32_t top) override;
     int32_t Left() const override;
     int32_t Top() const override;
@@ -156,6 +173,7 @@ public:
     QMenu* menu_help;
     QAction* item_about;
     QMenu* menu_specials;
+    QAction* item_Toggle_lanes_locked;
     QMenu* menu_result;
 
 protected:
@@ -171,8 +189,11 @@ private:
     Side_Panels Current_Panels() const;
     void Apply_Panels(const Side_Panels& panels);
     void Set_Default_Pointer();
+    void Connect_File_Commands();
 
     Finish_Window_Model model_;
+    // A field is being drawn; a nested request returns without drawing.
+    bool Scroll_Busy = false;
 };
 
 }  // namespace kv

@@ -144,6 +144,8 @@ void Frm_kanot_2::Create_Menus() {
     menu_help = menu(bar, "menu_help", "Help");
     item_about = item(menu_help, "item_about", "About", QKeySequence("Ctrl+A"));
     menu_specials = menu(bar, "menu_specials", "Specials");
+    item_Toggle_lanes_locked = item(menu_specials, "item_Toggle_lanes_locked", "Toggle Lanes locked");
+    item_Toggle_lanes_locked->setCheckable(true);
     // The picture's pop-up menu; never shown in the menu bar.
     menu_result = menu(bar, "menu_result", "Result");
     menu_result->menuAction()->setVisible(false);

@@ -5,6 +5,7 @@
 #include "finish_window/close_command.h"
 #include "finish_window/Picture_Box.h"
 #include "finish_window/finish_globals.h"
+#include "finish_window/overlay_context.h"
 #include "support/errors.h"
 #include "support/twips_canvas.h"
 
@@ -12,6 +13,8 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QLabel>
+#include <QSignalBlocker>
 #include <QMenu>
 #include <QSlider>
 #include <QTimer>
@@ -49,6 +52,49 @@ void Frm_kanot_2::Set_Check_Box(const std::string& name, bool ticked) {
     if (!box) Raise(errObjectNotSet, "No check box " + name);
     box->setChecked(ticked);
 }
+
+void Frm_kanot_2::Set_Label(const std::string& name, const std::string& caption) {
+    auto* label = findChild<QLabel*>(QString::fromStdString(name));
+    if (!label) Raise(errObjectNotSet, "No label " + name);
+    label->setText(QString::fromStdString(caption));
+}
+
+void Frm_kanot_2::Set_Menu_Checked(const std::string& name, bool checked) {
+    auto* action = findChild<QAction*>(QString::fromStdString(name));
+    if (!action) Raise(errObjectNotSet, "No menu item " + name);
+    action->setChecked(checked);
+}
+
+bool Frm_kanot_2::Menu_Checked(const std::string& name) const {
+    auto* action = findChild<QAction*>(QString::fromStdString(name));
+    if (!action) Raise(errObjectNotSet, "No menu item " + name);
+    return action->isChecked();
+}
+
+// The model sets the slider and then draws when it wants to: its changes draw nothing by
+// themselves; the operator's moves of the slider do.
+int32_t Frm_kanot_2::Slider_Min() const { return Slider_play->minimum(); }
+int32_t Frm_kanot_2::Slider_Max() const { return Slider_play->maximum(); }
+void Frm_kanot_2::Set_Slider_Min(int32_t minimum) {
+    const QSignalBlocker quiet(Slider_play);
+    Slider_play->setMinimum(minimum);
+}
+void Frm_kanot_2::Set_Slider_Max(int32_t maximum) {
+    const QSignalBlocker quiet(Slider_play);
+    Slider_play->setMaximum(maximum);
+}
+int32_t Frm_kanot_2::Slider_Value() const { return Slider_play->value(); }
+void Frm_kanot_2::Set_Slider_Value(int32_t value) {
+    const QSignalBlocker quiet(Slider_play);
+    Slider_play->setValue(value);
+}
+
+void Frm_kanot_2::Clear_Field_Picture() {
+    Picture_large->Empty_Picture();
+    Picture_large->Cls();
+}
+
+void Frm_kanot_2::Default_Mouse_Pointer() { Set_Default_Pointer(); }
 
 void Frm_kanot_2::Move_To(int32_t left, int32_t top) { move(left, top); }
 int32_t Frm_kanot_2::Left() const { return x(); }
@@ -106,7 +152,7 @@ void Frm_kanot_2::Arrange_Picture() {
     guarded("arrange_picture of Form Frm_kanot_2", [&] {
         const Layout_Rect picture = Arrange_Picture_Rect(State().Rotated_View);
         Picture_large->setGeometry(picture.left, picture.top, picture.width, picture.height);
-        Overlay_DIB().Create(picture.width, picture.height);
+        Make_Overlay_DIB(picture.width, picture.height);
     });
 }
 

@@ -25,12 +25,16 @@ void Picture_Box::Cls() {
     update();
 }
 
-void Picture_Box::Paint_Picture(const QImage& image, const QRectF& target) {
+QImage& Picture_Box::Drawing_Surface() {
     if (drawing_.size() != size()) {
         drawing_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
         drawing_.fill(Qt::transparent);
     }
-    QPainter painter(&drawing_);
+    return drawing_;
+}
+
+void Picture_Box::Paint_Picture(const QImage& image, const QRectF& target) {
+    QPainter painter(&Drawing_Surface());
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(target, image);
     update();

@@ -22,6 +22,9 @@ public:
     void Paint_Picture(const QImage& image, const QRectF& target);
     // The drawing layer as it is now (transparent where nothing was drawn).
     const QImage& Drawing() const { return drawing_; }
+    // The drawing layer to draw on: a 32-bit image of the box's size, which keeps what is
+    // drawn until it is cleared. Call Refresh (or update) afterwards to show it.
+    QImage& Drawing_Surface();
     // The box as it shows: background, picture and drawing.
     QImage Shown_Image() const;
     void Refresh() { repaint(); }

@@ -1,5 +1,8 @@
 #include "finish_window/finish_globals.h"
 
+#include "finish_window/lane_marks.h"
+#include "finish_window/overlay_context.h"
+
 #include <memory>
 
 namespace kv {
@@ -23,6 +26,8 @@ void Reset_Finish_Window_Globals() {
     Lane_Under_Cursor = 0;
     Hit_Lane_Index = 0;
     Drawn_Lane_Count = 0;
+    File_Goal_Line = {};
+    Lane_Marks().clear();
     Overlay_Key_Color = 0;
     Show_Lane_Marks = false;
     Show_Goal_Line = false;
@@ -30,6 +35,7 @@ void Reset_Finish_Window_Globals() {
     Main_Window_Activated = false;
     Current_Event_Name.clear();
     Release_Overlay_DIB();
+    Reset_Overlay_Context();
 }
 
 }  // namespace kv

@@ -15,8 +15,16 @@ inline int16_t Dragged_Lane = 0;
 // position in the marker collection of the marker last hit.
 inline int16_t Lane_Under_Cursor = 0;
 inline int16_t Hit_Lane_Index = 0;
-// How many lane markers the overlay draws.
+// How many lane markers the overlay draws: the lane count of the last recording opened with
+// lanes, 0 until then.
 inline int16_t Drawn_Lane_Count = 0;
+
+// The open recording's goal line in overlay pixels; (0, 0, 0, 0) when it has none.
+struct Goal_Line {
+    int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    bool operator==(const Goal_Line&) const = default;
+};
+inline Goal_Line File_Goal_Line;
 
 // The overlay's empty colour, which the transparent copy onto the field leaves out.
 inline Colour_Ref Overlay_Key_Color = 0;

@@ -1,14 +1,16 @@
 #include "finish_window/window_links.h"
 
+#include "recording/cls_AVI_handler.h"
+
 namespace kv {
 
 namespace {
-Finish_Window_Links Absent_Links() {
+Finish_Window_Links Program_Links() {
     Finish_Window_Links links;
-    links.recording.File_open = [] { return false; };
-    links.recording.File_name = [] { return std::string(); };
-    links.recording.Event_name = [] { return std::string(); };
-    links.recording.Close_File = [] {};
+    links.recording.File_open = [] { return Current_Recording().File_open(); };
+    links.recording.File_name = [] { return Current_Recording().File_name(); };
+    links.recording.Event_name = [] { return Current_Recording().Event_name(); };
+    links.recording.Close_File = [] { Current_Recording().Close_File(); };
     links.results.Visible = [] { return false; };
     links.results.Set_Visible = [](bool) {};
     links.results.Set_Left = [](int32_t) {};
@@ -41,10 +43,10 @@ Finish_Window_Links Absent_Links() {
 }  // namespace
 
 Finish_Window_Links& Window_Links() {
-    static Finish_Window_Links links = Absent_Links();
+    static Finish_Window_Links links = Program_Links();
     return links;
 }
 
-void Reset_Window_Links() { Window_Links() = Absent_Links(); }
+void Reset_Window_Links() { Window_Links() = Program_Links(); }
 
 }  // namespace kv

@@ -3,7 +3,8 @@
 // the results window, the lane markers, the marathon windows and the about box. Each link is a
 // set of calls that the code owning the other side fills in when it is built; until then a
 // link answers as if its side were absent (no recording open, no results window, no lane
-// markers, no marathon windows).
+// markers, no marathon windows). The recording link is the program's recording object,
+// Current_Recording(); tests may put a stand-in there.
 #include "results/result_rows.h"
 
 #include <cstdint>
@@ -78,7 +79,7 @@ struct Finish_Window_Links {
 
 // The program's links, as the windows' own code fills them in.
 Finish_Window_Links& Window_Links();
-// Every link back to its absent side (tests start every case from here).
+// Every link back to what the program starts with (tests start every case from here).
 void Reset_Window_Links();
 
 }  // namespace kv

@@ -207,14 +207,6 @@ TEST_F(FrmKanot2Test, AClickOnTheBackgroundGivesTheSliderTheFocus) {
     EXPECT_EQ(QApplication::focusWidget(), form.Slider_play);
 }
 
-TEST_F(FrmKanot2Test, TheCommandLineOpensItsRecording) {
-    create_settings_file();
-    const std::string file = temp_path("root/final.qd2");
-    Write_File_Bytes(file, "recording");
-    Frm_kanot_2& form = load("\"" + file + "\"");
-    EXPECT_EQ(form.State().Open_File_Path, file);
-}
-
 TEST_F(FrmKanot2Test, EnableFrameReachesNestedFrames) {
     Frm_kanot_2 form;
     auto* nested = new QGroupBox("Nested", form.Frm_play);

@@ -7,6 +7,7 @@
 #include "finish_window/finish_globals.h"
 #include "finish_window/window_links.h"
 #include "platform/instance_guard.h"
+#include "recording/cls_AVI_handler.h"
 #include "results/print_state.h"
 #include "support/Form_LCS_preview.h"
 #include "support/QDX_error_form.h"
@@ -15,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -28,6 +30,9 @@ public:
     std::vector<std::string> calls;
     std::map<std::string, bool> menu_visible;
     std::map<std::string, bool> check_boxes;
+    std::map<std::string, std::string> labels;
+    std::map<std::string, bool> menu_checked;
+    int32_t slider_min = 0, slider_max = 10, slider_value = 0;
     std::string caption;
     Newest_Items newest;
     int32_t left = 0, top = 0, width = 800;
@@ -61,6 +66,35 @@ public:
         left = l;
         top = t;
     }
+    void Set_Label(const std::string& name, const std::string& text) override {
+        log("Set_Label(" + name + "," + text + ")");
+        labels[name] = text;
+    }
+    void Set_Menu_Checked(const std::string& name, bool checked) override {
+        log("Set_Menu_Checked(" + name + "," + flag(checked) + ")");
+        menu_checked[name] = checked;
+    }
+    bool Menu_Checked(const std::string& name) const override {
+        const auto found = menu_checked.find(name);
+        return found != menu_checked.end() && found->second;
+    }
+    // A slider like the platform's: the value stays within the range.
+    int32_t Slider_Min() const override { return slider_min; }
+    int32_t Slider_Max() const override { return slider_max; }
+    void Set_Slider_Min(int32_t minimum) override {
+        slider_min = minimum;
+        slider_max = std::max(slider_max, minimum);
+        slider_value = std::clamp(slider_value, slider_min, slider_max);
+    }
+    void Set_Slider_Max(int32_t maximum) override {
+        slider_max = maximum;
+        slider_min = std::min(slider_min, maximum);
+        slider_value = std::clamp(slider_value, slider_min, slider_max);
+    }
+    int32_t Slider_Value() const override { return slider_value; }
+    void Set_Slider_Value(int32_t value) override { slider_value = std::clamp(value, slider_min, slider_max); }
+    void Clear_Field_Picture() override { log("Clear_Field_Picture"); }
+    void Default_Mouse_Pointer() override { log("Default_Mouse_Pointer"); }
     int32_t Left() const override { return left; }
     int32_t Top() const override { return top; }
     int32_t Right_Edge() const override { return left + width; }
@@ -102,6 +136,7 @@ protected:
         Reset_Print_State();
         Reset_Finish_Window_Globals();
         Reset_Window_Links();
+        Release_Current_Recording();
         guard_seam_.emplace(&instances);
     }
     void TearDown() override {
@@ -109,6 +144,7 @@ protected:
         if (QDX_error_form::exists()) QDX_error_form::instance().Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         guard_seam_.reset();
+        Release_Current_Recording();
         Reset_Window_Links();
         Reset_Finish_Window_Globals();
         Reset_Print_State();

@@ -45,7 +45,8 @@ protected:
 
     std::string open(const Heat_Plan& heat) {
         const std::string path = Write_Heat_Recording(temp_path("heat.qd2"), heat);
-        EXPECT_TRUE(Current_Recording().Open_File(path));
+        main_window->Open_Recording(path);
+        EXPECT_TRUE(Current_Recording().File_open());
         main_window->Model().Results.Complete_Result_Array();
         return path;
     }
@@ -66,6 +67,7 @@ Heat_Plan Sample_Heat() {
     heat.lanes = {{4, 41230, 900, 20}, {2, 41230, 300, 21}, {6, 42010, 950, 23},
                   {1, Status_DSQ, 400, 0}, {3, Status_DNS, 500, 0}, {5, Status_DNF, 600, 0}};
     heat.correction = 230;
+    heat.frames = 30;  // 60 fields, so the finish fields lie inside the slider's range
     return heat;
 }
 
