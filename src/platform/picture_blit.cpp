@@ -15,26 +15,32 @@ bool Is_Blit_Target(const QImage& image) {
     }
 }
 
+std::vector<std::ptrdiff_t> Nearest_Column_Offsets(int source_width, const QRect& destination, const QRect& visible) {
+    const auto dw = static_cast<std::int64_t>(destination.width());
+    std::vector<std::ptrdiff_t> offsets(static_cast<std::size_t>(std::max(0, visible.width())));
+    for (int x = visible.left(); x <= visible.right(); ++x) {
+        const std::int64_t dx = x - destination.left();
+        const auto sx = static_cast<std::ptrdiff_t>((2 * dx + 1) * source_width / (2 * dw));
+        offsets[static_cast<std::size_t>(x - visible.left())] = sx * kBytesPerPixel;
+    }
+    return offsets;
+}
+
+int Nearest_Source_Row(int source_height, const QRect& destination, int y) {
+    const std::int64_t dy = y - destination.top();
+    return static_cast<int>((2 * dy + 1) * source_height / (2 * static_cast<std::int64_t>(destination.height())));
+}
+
 bool Stretch_Into_Image(ConstPictureView source, QImage& image, const QRect& destination) {
     if (!Is_Blit_Target(image) || !is_usable(source)) return false;
     const QRect visible = destination.intersected(image.rect());
     if (visible.isEmpty()) return true;
-    const auto dw = static_cast<std::int64_t>(destination.width());
-    const auto dh = static_cast<std::int64_t>(destination.height());
-    // The source pixel under the centre of each destination column, as a byte offset.
-    std::vector<std::ptrdiff_t> column_offset(static_cast<std::size_t>(visible.width()));
-    for (int x = visible.left(); x <= visible.right(); ++x) {
-        const std::int64_t dx = x - destination.left();
-        const auto sx = static_cast<std::ptrdiff_t>((2 * dx + 1) * source.width / (2 * dw));
-        column_offset[static_cast<std::size_t>(x - visible.left())] = sx * kBytesPerPixel;
-    }
+    const std::vector<std::ptrdiff_t> column_offset = Nearest_Column_Offsets(source.width, destination, visible);
     // Every pixel but the source row's last may be read four bytes wide.
     const std::ptrdiff_t last_pixel = static_cast<std::ptrdiff_t>(source.width - 1) * kBytesPerPixel;
-    const bool unstretched = dw == source.width;
+    const bool unstretched = destination.width() == source.width;
     for (int y = visible.top(); y <= visible.bottom(); ++y) {
-        const std::int64_t dy = y - destination.top();
-        const auto sy = static_cast<int>((2 * dy + 1) * source.height / (2 * dh));
-        const std::uint8_t* row = source.row(sy);
+        const std::uint8_t* row = source.row(Nearest_Source_Row(source.height, destination, y));
         auto* out = reinterpret_cast<std::uint32_t*>(image.scanLine(y)) + visible.left();
         if (unstretched) {
             // Column for column: one pass along the row.

@@ -9,6 +9,7 @@
 #include <QRect>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace kv::platform {
 
@@ -22,6 +23,12 @@ inline std::uint32_t Opaque_Pixel_Wide(const std::uint8_t* p) {
     std::memcpy(&value, p, sizeof value);
     return (value & 0x00FFFFFFu) | 0xFF000000u;
 }
+
+// The nearest-pixel mapping of a stretch of a source `source_width` x `source_height` over
+// `destination`: for each column of `visible` (a part of `destination`) the byte offset of the
+// source pixel under its centre, and for a destination row the source row under its centre.
+std::vector<std::ptrdiff_t> Nearest_Column_Offsets(int source_width, const QRect& destination, const QRect& visible);
+int Nearest_Source_Row(int source_height, const QRect& destination, int y);
 
 // True for the image formats Stretch_Into_Image writes: RGB32, ARGB32 and premultiplied ARGB32.
 bool Is_Blit_Target(const QImage& image);
