@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -70,6 +71,10 @@ public:
         log("Set_Label(" + name + "," + text + ")");
         labels[name] = text;
     }
+    std::string Label_Text(const std::string& name) const override {
+        const auto found = labels.find(name);
+        return found == labels.end() ? std::string() : found->second;
+    }
     void Set_Menu_Checked(const std::string& name, bool checked) override {
         log("Set_Menu_Checked(" + name + "," + flag(checked) + ")");
         menu_checked[name] = checked;
@@ -119,6 +124,14 @@ public:
     void Slider_play_Scroll() override { log("Slider_play_Scroll"); }
     void Refresh_picture() override { log("Refresh_picture"); }
     void SliderPlay_Focus() override { log("SliderPlay_Focus"); }
+    void Print_Place_string(const std::string& text) override { log("Print_Place_string(" + text + ")"); }
+    void Hide_Lane_Result_Box() override { log("Hide_Lane_Result_Box"); }
+    // The Result menu's entry the test chose runs while the menu is up.
+    std::function<void()> on_result_menu;
+    void Popup_Result_Menu() override {
+        log("Popup_Result_Menu");
+        if (on_result_menu) on_result_menu();
+    }
     void Run_Intro() override { log("Run_Intro"); }
 
 private:
