@@ -121,7 +121,12 @@ public:
     void Draw_Graphics(bool& refresh, bool start_cam) override {
         log("Draw_Graphics(" + flag(refresh) + "," + flag(start_cam) + ")");
     }
-    void Slider_play_Scroll() override { log("Slider_play_Scroll"); }
+    // What drawing the slider's field does in the test (nothing unless set).
+    std::function<void()> on_scroll;
+    void Slider_play_Scroll() override {
+        log("Slider_play_Scroll");
+        if (on_scroll) on_scroll();
+    }
     void Refresh_picture() override { log("Refresh_picture"); }
     void SliderPlay_Focus() override { log("SliderPlay_Focus"); }
     void Print_Place_string(const std::string& text) override { log("Print_Place_string(" + text + ")"); }
