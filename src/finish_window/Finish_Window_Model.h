@@ -126,6 +126,11 @@ public:
     void Picture_large_MouseDown(int16_t Button, int16_t Shift, float X, float Y);
     // Ctrl and 1 to 9: the finish field of places 1 to 9, drawn.
     void Slider_play_KeyDown(int16_t KeyCode, int16_t Shift);
+    // Handlers of controls the window does not have, so they never run: a press on a lane
+    // result label (the finish field of the lane under the cursor) and a click on a stream's
+    // thumbnail (that stream shown).
+    void Lbl_lane_result_MouseDown();
+    void Pict_thumbnail_Click(int16_t Index);
 
     // ---- The field display's labels (Finish_Window_Model_field.cpp) ----
     // The labels of the field drawn last: camera clock and shutter from its DV header, the field

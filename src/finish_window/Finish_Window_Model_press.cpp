@@ -67,4 +67,20 @@ void Finish_Window_Model::Slider_play_KeyDown(int16_t KeyCode, int16_t Shift) {
     });
 }
 
+void Finish_Window_Model::Lbl_lane_result_MouseDown() {
+    guarded("Lbl_lane_result_MouseDown of Form frm_kanot_2", [&] {
+        window_.Set_Slider_Value(Results.Go_to_Goal_field(Results.Find_Place(Lane_Under_Cursor)));
+        window_.Slider_play_Scroll();
+        Set_Focus();
+    });
+}
+
+void Finish_Window_Model::Pict_thumbnail_Click(int16_t Index) {
+    guarded("Pict_thumbnail_Click of Form frm_kanot_2", [&] {
+        State.Current_Stream = to_int16(int32_t{Index} + 1);
+        window_.Slider_play_Scroll();
+        Set_Focus();
+    });
+}
+
 }  // namespace kv

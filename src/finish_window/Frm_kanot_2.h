@@ -86,6 +86,9 @@ public:
     void Lbl_delta_time_Click() { model_.Lbl_delta_time_Click(); }
     void Attach_Time(int16_t Lane, int32_t Heat_result, bool plus_time) { model_.Results.Attach_Time(Lane, Heat_result, plus_time); }
     void Complete_Result_Array() { model_.Complete_Result_Array(); }
+    // A press on the lane result box, at (X, Y) in the box's twips: handled as a press on the
+    // picture at the same spot (the box is never shown, so it does not happen).
+    void Pict_lane_result_MouseDown(int16_t Button, int16_t Shift, float X, float Y);
 
     // ---- The window as its logic sees it ----
     void Set_Caption(const std::string& caption) override;

@@ -9,11 +9,13 @@
 #include "finish_window/press_dispatch.h"
 #include "platform/key_state.h"
 #include "support/errors.h"
+#include "support/twips_canvas.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QSlider>
 
 namespace kv {
@@ -49,8 +51,11 @@ int16_t Shift_Of(Qt::KeyboardModifiers modifiers) {
 
 void Frm_kanot_2::Connect_Picture_Events() {
     Picture_large->installEventFilter(this);
+    Pict_lane_result->installEventFilter(this);
     Slider_play->installEventFilter(this);
     Lbl_delta_time->installEventFilter(this);
+    // Playback comes with its own part of the window; the button already reaches it.
+    connect(Cmd_play, &QPushButton::clicked, this, [this] { model_.Cmd_play_Click(); });
 }
 
 bool Frm_kanot_2::Picture_Event(QObject* watched, QEvent* event) {
@@ -73,6 +78,13 @@ bool Frm_kanot_2::Picture_Event(QObject* watched, QEvent* event) {
         default: return false;
         }
     }
+    if (watched == Pict_lane_result && event->type() == QEvent::MouseButtonPress) {
+        const auto* mouse = static_cast<const QMouseEvent*>(event);
+        Pict_lane_result_MouseDown(Button_Of(mouse->button()), Shift_Of(mouse->modifiers()),
+                                   static_cast<float>(mouse->position().x() * Twips_Per_Pixel),
+                                   static_cast<float>(mouse->position().y() * Twips_Per_Pixel));
+        return true;
+    }
     if (watched == Slider_play && event->type() == QEvent::KeyPress) {
         // The slider's own keys go on to it afterwards.
         const auto* key = static_cast<const QKeyEvent*>(event);
@@ -87,6 +99,14 @@ bool Frm_kanot_2::Picture_Event(QObject* watched, QEvent* event) {
         return true;
     }
     return false;
+}
+
+void Frm_kanot_2::Pict_lane_result_MouseDown(int16_t Button, int16_t Shift, float X, float Y) {
+    guarded("Pict_lane_result_MouseDown of Form frm_kanot_2", [&] {
+        const float x = X / static_cast<float>(Twips_Per_Pixel) + static_cast<float>(Pict_lane_result->x());
+        const float y = Y / static_cast<float>(Twips_Per_Pixel) + static_cast<float>(Pict_lane_result->y());
+        model_.Picture_large_MouseDown(Button, Shift, x, y);
+    });
 }
 
 std::string Frm_kanot_2::Label_Text(const std::string& name) const {

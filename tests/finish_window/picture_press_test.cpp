@@ -177,5 +177,19 @@ TEST_F(PicturePressTest, CtrlAndADigitJumpToThePlacesFinishFields) {
     EXPECT_TRUE(window.calls.empty());
 }
 
+TEST_F(PicturePressTest, TheHandlersOfControlsTheWindowLacksStillDoWhatTheySay) {
+    open();
+    show(21);
+    results().Attach_Time(4, 0, false);
+    show(3);
+    Lane_Under_Cursor = 4;
+    model.Lbl_lane_result_MouseDown();
+    EXPECT_EQ(window.slider_value, 21);
+
+    model.Pict_thumbnail_Click(1);
+    EXPECT_EQ(model.State.Current_Stream, 2);
+    EXPECT_EQ(actions().back(), "Slider_play_Scroll");
+}
+
 }  // namespace
 }  // namespace kv::test

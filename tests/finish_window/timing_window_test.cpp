@@ -274,6 +274,18 @@ TEST_F(TimingWindowTest, APlaceClickAndCtrlDigitsJumpToTheFinishFields) {
     EXPECT_EQ(label(form.Lbl_frameno), "0002");
 }
 
+TEST_F(TimingWindowTest, APressOnTheLaneResultBoxCountsAsAPressOnThePictureBelowIt) {
+    const std::string path = write(Heat_Plan_With_Camera_Data(30));
+    Frm_kanot_2& form = load(path);
+    step_to(21);
+    form.Pict_lane_result->move(50, 200);
+    keys.press(Attach_Key);
+    form.Pict_lane_result_MouseDown(vbLeftButton, 0, 50 * 15, 20 * 15);  // twips of the box: (100, 220) in the picture
+    keys.release(Attach_Key);
+    EXPECT_EQ(form.Model().Results.Lane_Results(2).Result_Time, 10390);
+    EXPECT_EQ(Frm_results::instance().Row(0).lane, "2");
+}
+
 TEST_F(TimingWindowTest, TheResultsWindowFollowsMinimisingAndRestoring) {
     Frm_kanot_2& form = load(write(Heat_Plan_With_Camera_Data(3)));
     Frm_results& results = Frm_results::instance();
