@@ -60,23 +60,18 @@ void Frm_kanot_2::Connect_Picture_Events() {
 
 bool Frm_kanot_2::Picture_Event(QObject* watched, QEvent* event) {
     if (watched == Picture_large) {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove &&
+            type != QEvent::MouseButtonRelease)
+            return false;
         const auto* mouse = static_cast<const QMouseEvent*>(event);
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            model_.Picture_large_MouseDown(Button_Of(mouse->button()), Shift_Of(mouse->modifiers()),
-                                           static_cast<float>(mouse->position().x()), static_cast<float>(mouse->position().y()));
-            return true;
-        case QEvent::MouseMove:
-            model_.Picture_large_MouseMove(Buttons_Held(mouse->buttons()), Shift_Of(mouse->modifiers()),
-                                           static_cast<float>(mouse->position().x()), static_cast<float>(mouse->position().y()));
-            return true;
-        case QEvent::MouseButtonRelease:
-            model_.Picture_large_MouseUp(Button_Of(mouse->button()), Shift_Of(mouse->modifiers()),
-                                         static_cast<float>(mouse->position().x()), static_cast<float>(mouse->position().y()));
-            return true;
-        default: return false;
-        }
+        const auto x = static_cast<float>(mouse->position().x());
+        const auto y = static_cast<float>(mouse->position().y());
+        const int16_t shift = Shift_Of(mouse->modifiers());
+        if (type == QEvent::MouseMove) model_.Picture_large_MouseMove(Buttons_Held(mouse->buttons()), shift, x, y);
+        else if (type == QEvent::MouseButtonRelease) model_.Picture_large_MouseUp(Button_Of(mouse->button()), shift, x, y);
+        else model_.Picture_large_MouseDown(Button_Of(mouse->button()), shift, x, y);
+        return true;
     }
     if (watched == Pict_lane_result && event->type() == QEvent::MouseButtonPress) {
         const auto* mouse = static_cast<const QMouseEvent*>(event);
