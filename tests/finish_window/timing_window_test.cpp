@@ -210,10 +210,11 @@ TEST_F(TimingWindowTest, AHeatTimedOnTheMarkersIsRankedInTheDockedResultsWindow)
     step_to(21);
     const QRect corner = Place_String_Rect(720, 576);
     const int white_before = count_pixels(shown_picture(), corner, Qt::white);
-    s_click(2);
+    s_click(4);
     EXPECT_EQ(form.Slider_play->value(), 21);
     EXPECT_GT(count_pixels(shown_picture(), corner, Qt::white), white_before + 200);  // the place number
-    s_click(4);  // the same field, clicked later: the worse place of the tie
+    clock.advance(700);
+    s_click(2);  // the same field, clicked later: the worse place of the tie
     step_to(25);
     s_click(1);
     choose_from_result_menu(3, "item_set_disq");
@@ -224,7 +225,7 @@ TEST_F(TimingWindowTest, AHeatTimedOnTheMarkersIsRankedInTheDockedResultsWindow)
     EXPECT_EQ(count_pixels(shown_picture(), corner, Qt::white), 0);
 
     std::vector<Result_Row> expected = {
-        {"1", "2", " 00:10,39", "+0,00"}, {"2", "4", " 00:10,39", "+0,00"}, {"3", "1", " 00:10,47", "+0,08"},
+        {"1", "4", " 00:10,39", "+0,00"}, {"2", "2", " 00:10,39", "+0,00"}, {"3", "1", " 00:10,47", "+0,08"},
         {"4", "3", "DSQ", ""},            {"5", "5", "DNS", ""},            {"6", "6", "DNF", ""},
     };
     expected.resize(12);
