@@ -14,7 +14,7 @@
 namespace kv {
 
 Finish_Window_Model::Finish_Window_Model(Finish_Window_Shell& window)
-    : Results(window, [this] { New_graphics(); }), window_(window) {}
+    : Results(window, [this] { New_graphics(); }, [this] { Lbl_delta_time_Click(); }), window_(window) {}
 
 Finish_Window_Model::~Finish_Window_Model() = default;
 

@@ -110,19 +110,50 @@ public:
     void item_play_Click();
     void Save_Jpeg(const std::string& /*filename*/) {}
 
-    // ---- Procedures of the result rows, the result store and ranking, playback and the
-    // field display. Opening and closing call them; they are built with those parts of the
-    // window (Finish_Window_Model_hooks.cpp) and do nothing until then. ----
+    // ---- Heat 1's results as the window's procedures (Finish_Window_Model_results.cpp) ----
     // Blanks the results window's rows.
     void Clear_Results();
     // Reads heat 1's results from the recording, ranks them, fills the results window, redraws.
     void Complete_Result_Array();
     // Zeroes the 16 lane results (stored when a file is open) and recomputes them.
     void Clear_All_Results();
+
+    // ---- Presses on the field picture and keys on the slider (Finish_Window_Model_press.cpp) ----
+    // A press on the field picture at (X, Y) in picture pixels, with the button and the shift
+    // mask of the event: attaches the shown field's time (S held on a marker), jumps to the
+    // hit lane's finish, moves the magnifier, opens the Result menu or starts a marker drag,
+    // as Plan_Press decides. Nothing while no recording is open.
+    void Picture_large_MouseDown(int16_t Button, int16_t Shift, float X, float Y);
+    // Ctrl and 1 to 9: the finish field of places 1 to 9, drawn.
+    void Slider_play_KeyDown(int16_t KeyCode, int16_t Shift);
+    // Handlers of controls the window does not have, so they never run: a press on a lane
+    // result label (the finish field of the lane under the cursor) and a click on a stream's
+    // thumbnail (that stream shown).
+    void Lbl_lane_result_MouseDown();
+    void Pict_thumbnail_Click(int16_t Index);
+
+    // ---- The field display's labels (Finish_Window_Model_field.cpp) ----
+    // The labels of the field drawn last: camera clock and shutter from its DV header, the field
+    // number, and the race time or, in marathon mode, the marathon times. No handler of its
+    // own: failures go to the field display's.
+    void Show_Field_Labels();
+    // Lbl_frameno: the slider's value, four digits at least.
+    void Update_frm_label();
+    // Lbl_elapsed_time and Lbl_delta_time from the race time of the field drawn last.
+    void Update_Frame_Time();
     // The delta time counts from the shown field.
     void Lbl_delta_time_Click();
+
+    // ---- Procedures that playback, marathon mode and marker dragging fill in
+    // (Finish_Window_Model_hooks.cpp); until they are built they do nothing. ----
     // The Play button: plays the recording from the slider's field.
     void Cmd_play_Click();
+    // In marathon mode, the shown field's times in the marathon time-entry window.
+    void Update_Marathon_Time();
+    // A marker being dragged follows the mouse; the magnifier follows a held left button.
+    void Picture_large_MouseMove(int16_t Button, int16_t Shift, float X, float Y);
+    // The end of a press: a drag ends.
+    void Picture_large_MouseUp(int16_t Button, int16_t Shift, float X, float Y);
 
 private:
     class Program_End_Watch;

@@ -20,6 +20,10 @@ void Finish_Window_Model::Close_File() {
         Update_Form_Caption();
         // The file is closed already: the results are zeroed and recomputed, nothing is written.
         Clear_All_Results();
+        // The results window forgets the heat: its rows, heat, correction and start times.
+        const Results_Window_Link& results = Window_Links().results;
+        results.Clear_Results();
+        results.Clear_Heat_Data();
         Clear_file_Data();
         Set_Captions();
         Load_Lanes_and_Goalline();

@@ -21,6 +21,7 @@ public:
     virtual void Set_Check_Box(const std::string& name, bool ticked) = 0;
     // A label's caption, by its name.
     virtual void Set_Label(const std::string& name, const std::string& caption) = 0;
+    virtual std::string Label_Text(const std::string& name) const = 0;
     // A menu item's check mark, by its name.
     virtual void Set_Menu_Checked(const std::string& name, bool checked) = 0;
     virtual bool Menu_Checked(const std::string& name) const = 0;
@@ -68,6 +69,13 @@ public:
     virtual void Refresh_picture() = 0;
     // Gives the slider the keyboard focus when it is visible; never fails.
     virtual void SliderPlay_Focus() = 0;
+    // Writes the text (a place number) large into the bottom-right corner of the field picture,
+    // where it stays until the field is drawn again.
+    virtual void Print_Place_string(const std::string& text) = 0;
+    // The lane result box inside the field picture is hidden.
+    virtual void Hide_Lane_Result_Box() = 0;
+    // The "Result" menu pops up at the last press on the field picture and runs the chosen entry.
+    virtual void Popup_Result_Menu() = 0;
     virtual void Run_Intro() = 0;
 };
 

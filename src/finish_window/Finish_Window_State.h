@@ -12,16 +12,16 @@ struct Finish_Window_State {
     std::string Command_Line;
     // The first activation has run (and with it the intro).
     bool Intro_Shown = false;
-    // The magnifier is on.
+    // The magnifier is on, and the picture position it is centred on.
     bool Zoom_On = false;
+    float Zoom_X = 0;
+    float Zoom_Y = 0;
     // The camera stream shown (1-based once a recording is open).
     int16_t Current_Stream = 0;
     // The path of the recording last opened.
     std::string Open_File_Path;
     // The race time in milliseconds from which the delta-time label counts.
     int32_t Delta_Reference_Time = 0;
-    // The number of listed places with a real time.
-    int16_t Timed_Result_Count = 0;
 };
 
 }  // namespace kv

@@ -46,6 +46,7 @@ void Frm_kanot_2::Connect_Events() {
                 [this, action] { model_.item_Open_Newest_Click(static_cast<int16_t>(action->property("Index").toInt())); });
     }
     Connect_File_Commands();
+    Connect_Picture_Events();
     connect(item_exit, &QAction::triggered, this, [this] { model_.item_exit_Click(); });
     connect(menu_help, &QMenu::aboutToShow, this, [this] { model_.menu_help_click(); });
     connect(item_about, &QAction::triggered, this, [this] { model_.item_about_Click(); });
@@ -76,6 +77,7 @@ void Frm_kanot_2::resizeEvent(QResizeEvent* event) {
 }
 
 bool Frm_kanot_2::eventFilter(QObject* watched, QEvent* event) {
+    if (Picture_Event(watched, event)) return QMainWindow::eventFilter(watched, event);
     if (event->type() == QEvent::MouseMove) Set_Default_Pointer();
     if (watched == centralWidget() && event->type() == QEvent::MouseButtonRelease) {
         auto* mouse = static_cast<QMouseEvent*>(event);

@@ -4,8 +4,10 @@
 // needs no widget lives in Finish_Window_Model; this class owns the controls, forwards their
 // events to the model and carries out what the model asks of the window.
 //
-// Opening and closing recordings (Frm_kanot_2_open.cpp, logic in Finish_Window_Model) and the
-// field display with the overlay of lane markers and goal line (Frm_kanot_2_display.cpp).
+// Opening and closing recordings (Frm_kanot_2_open.cpp, logic in Finish_Window_Model), the
+// field display with its labels and the overlay of lane markers, goal line and lap label
+// (Frm_kanot_2_display.cpp), and the presses on the picture, the slider's keys and the Result
+// menu (Frm_kanot_2_picture.cpp, decisions in Finish_Window_Model and press_dispatch.h).
 #include "finish_window/Finish_Window_Model.h"
 #include "finish_window/Finish_Window_Shell.h"
 #include "finish_window/command_line.h"
@@ -71,6 +73,22 @@ public:
     // Lays the whole overlay over the field picture, stretched to the picture's size, with the
     // overlay's key colour transparent.
     void Blit_Graphics();
+    // "Lap: " and the count in green on a label at 75 % across and 92 % down, into the overlay.
+    void Overlay_Lap(int16_t Lap);
+    // A time text on a label at 30 % across and 92 % down, into the overlay (nothing calls it).
+    void Overlay_Time(const std::string& text);
+    // The magnifier centred on (x, y); a call while one is drawn returns at once.
+    void Do_Zoom(float& x, float& y, bool Last_XY);
+    // The field display's labels and the delta reference.
+    void Update_frm_label() { model_.Update_frm_label(); }
+    void Update_Frame_Time() { model_.Update_Frame_Time(); }
+    void Update_Marathon_Time() { model_.Update_Marathon_Time(); }
+    void Lbl_delta_time_Click() { model_.Lbl_delta_time_Click(); }
+    void Attach_Time(int16_t Lane, int32_t Heat_result, bool plus_time) { model_.Results.Attach_Time(Lane, Heat_result, plus_time); }
+    void Complete_Result_Array() { model_.Complete_Result_Array(); }
+    // A press on the lane result box, at (X, Y) in the box's twips: handled as a press on the
+    // picture at the same spot (the box is never shown, so it does not happen).
+    void Pict_lane_result_MouseDown(int16_t Button, int16_t Shift, float X, float Y);
 
     // ---- The window as its logic sees it ----
     void Set_Caption(const std::string& caption) override;
@@ -78,6 +96,7 @@ public:
     void Set_Menu_Visible(const std::string& name, bool visible) override;
     void Set_Check_Box(const std::string& name, bool ticked) override;
     void Set_Label(const std::string& name, const std::string& caption) override;
+    std::string Label_Text(const std::string& name) const override;
     void Set_Menu_Checked(const std::string& name, bool checked) override;
     bool Menu_Checked(const std::string& name) const override;
     int32_t Slider_Min() const override;
@@ -111,6 +130,9 @@ public:
     void Slider_play_Scroll() override;
     void Refresh_picture() override;
     void SliderPlay_Focus() override;
+    void Print_Place_string(const std::string& text) override;
+    void Hide_Lane_Result_Box() override;
+    void Popup_Result_Menu() override;
     void Run_Intro() override;
 
     // ---- Controls ----
@@ -190,10 +212,15 @@ private:
     void Apply_Panels(const Side_Panels& panels);
     void Set_Default_Pointer();
     void Connect_File_Commands();
+    void Connect_Picture_Events();
+    // The presses, moves and releases on the field picture, the slider's keys and a click on
+    // the delta-time label, handed to the model; true when the event was one of them.
+    bool Picture_Event(QObject* watched, QEvent* event);
 
     Finish_Window_Model model_;
-    // A field is being drawn; a nested request returns without drawing.
+    // A field is being drawn, or the magnifier: a nested request returns without drawing.
     bool Scroll_Busy = false;
+    bool Zoom_Busy = false;
 };
 
 }  // namespace kv

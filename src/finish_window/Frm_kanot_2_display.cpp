@@ -1,20 +1,42 @@
 // The field display and the overlay pass: the field at the slider's value drawn from the
-// recording into the field picture, and the overlay (goal line and lane markers) laid over it.
-// The field's labels (camera clock, shutter, field number, race time), the lap label, the
-// magnifier and the place number are built with the field display and the overlay composition.
+// recording into the field picture with its labels, and the overlay (goal line, lane markers,
+// lap label) rebuilt and laid over it; the repaint of the shown field and the magnifier's call.
 #include "finish_window/Frm_kanot_2.h"
 
 #include "finish_window/Module_canoe.h"
 #include "finish_window/Option_Check_Box.h"
 #include "finish_window/Picture_Box.h"
 #include "finish_window/finish_globals.h"
+#include "finish_window/overlay_labels.h"
 #include "platform/transparent_blit.h"
 #include "recording/cls_AVI_handler.h"
 #include "support/errors.h"
+#include "support/key_helpers.h"
 
+#include <QAction>
+#include <QLabel>
 #include <QSlider>
 
 namespace kv {
+
+namespace {
+
+constexpr int Lap_Point_Size = 36;
+constexpr int Time_Point_Size = 48;
+
+// Sets the flag for as long as it lives and clears it on every way out.
+class Busy_While {
+public:
+    explicit Busy_While(bool& flag) : flag_(flag) { flag_ = true; }
+    ~Busy_While() { flag_ = false; }
+    Busy_While(const Busy_While&) = delete;
+    Busy_While& operator=(const Busy_While&) = delete;
+
+private:
+    bool& flag_;
+};
+
+}  // namespace
 
 void Frm_kanot_2::Draw_Graphics(bool& Refresh, bool StartCam) {
     guarded("Draw_Graphics of Form frm_kanot_2", [&] {
@@ -23,6 +45,8 @@ void Frm_kanot_2::Draw_Graphics(bool& Refresh, bool StartCam) {
             Draw_Goal_line();
             if (Current_Recording().File_open()) Draw_lanes(Chk_Flip_Lanemarks->isChecked());
         }
+        const int16_t laps = Current_Recording().Lap_Count();
+        if (laps > 0) Overlay_Lap(laps);
         Blit_Graphics();
         if (!State().Zoom_On) Refresh = true;
         if (Refresh) P_Large_refresh();
@@ -40,22 +64,71 @@ void Frm_kanot_2::Blit_Graphics() {
     Picture_large->update();
 }
 
+void Frm_kanot_2::Overlay_Lap(int16_t Lap) {
+    guarded("Overlay_Lap of Form frm_kanot_2", [&] {
+        if (Lap == 0) return;
+        const int16_t x = CInt(Picture_large->width() * 0.75);
+        const int16_t y = CInt(Picture_large->height() * 0.92);
+        QFont font = Pict_heat_time->font();
+        font.setPointSize(Lap_Point_Size);
+        Overlay_Label(Lap_Text(Lap), x, y, font, QColor(0, 255, 0), Pict_heat_time->Background());
+    });
+}
+
+void Frm_kanot_2::Overlay_Time(const std::string& text) {
+    guarded("Overlay_Time of Form frm_kanot_2", [&] {
+        if (text.empty()) return;
+        const int16_t x = CInt(Picture_large->width() * 0.3);
+        const int16_t y = CInt(Picture_large->height() * 0.92);
+        QFont font = Pict_heat_time->font();
+        font.setPointSize(Time_Point_Size);
+        Overlay_Label(text, x, y, font, Lbl_elapsed_time->palette().color(QPalette::WindowText), Pict_heat_time->Background());
+    });
+}
+
 void Frm_kanot_2::Slider_play_Scroll() {
     guarded("Slider_play_Scroll of Form frm_kanot_2", [&] {
-        if (Scroll_Busy || !Current_Recording().File_open()) return;
-        Scroll_Busy = true;
-        struct Clear_Busy {
-            bool& busy;
-            ~Clear_Busy() { busy = false; }
-        } clear{Scroll_Busy};
-        Current_Recording().Draw_field_3(Slider_play->value(), Picture_large->Drawing_Surface(), false,
-                                         State().Current_Stream, State().Rotated_View);
+        // Holding Ctrl makes the next arrow-key presses step by two frames.
+        Slider_play->setSingleStep(Ctrl_Down() ? 4 : 1);
+        cls_AVI_handler& recording = Current_Recording();
+        if (Scroll_Busy || !recording.File_open()) return;
+        const Busy_While busy(Scroll_Busy);
+        recording.Draw_field_3(Slider_play->value(), Picture_large->Drawing_Surface(), false, State().Current_Stream,
+                               State().Rotated_View);
+        model_.Show_Field_Labels();
+        for (QLabel* label : {Lbl_cam_time, Lbl_exp_time, Lbl_frameno, Lbl_elapsed_time, Lbl_delta_time}) label->repaint();
         Blit_Graphics();
+        if (State().Zoom_On) Refresh_picture();
         P_Large_refresh();
     });
 }
 
-void Frm_kanot_2::Refresh_picture() { P_Large_refresh(); }
+void Frm_kanot_2::Refresh_picture() {
+    guarded("Refresh_picture of Form frm_kanot_2", [&] {
+        cls_AVI_handler& recording = Current_Recording();
+        if (!recording.File_open()) {
+            Picture_large->Cls();
+            return;
+        }
+        recording.Refresh_field(Picture_large->Drawing_Surface(), recording.rotated());
+        if (!State().Zoom_On) return;
+        bool refresh = false;
+        Draw_Graphics(refresh, false);
+        float x = State().Zoom_X;
+        float y = State().Zoom_Y;
+        Do_Zoom(x, y, false);
+        P_Large_refresh();
+    });
+}
+
+// The enlargement itself is drawn with the magnifier; here is its guard against a second
+// drawing started from a nested event.
+void Frm_kanot_2::Do_Zoom(float&, float&, bool) {
+    guarded("Do_Zoom of Form frm_kanot_2", [&] {
+        if (!State().Zoom_On || Zoom_Busy) return;
+        const Busy_While busy(Zoom_Busy);
+    });
+}
 
 void Frm_kanot_2::P_Large_refresh() { Picture_large->Refresh(); }
 

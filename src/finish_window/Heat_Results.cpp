@@ -11,8 +11,9 @@
 
 namespace kv {
 
-Heat_Results::Heat_Results(Finish_Window_Shell& window, std::function<void()> new_graphics)
-    : window_(window), new_graphics_(std::move(new_graphics)) {}
+Heat_Results::Heat_Results(Finish_Window_Shell& window, std::function<void()> new_graphics,
+                           std::function<void()> delta_time_click)
+    : window_(window), new_graphics_(std::move(new_graphics)), delta_time_click_(std::move(delta_time_click)) {}
 
 void Heat_Results::Complete_Result_Array() {
     guarded("laha of Form Frm_kanot_2", [&] {

@@ -24,8 +24,10 @@ namespace kv {
 
 class Heat_Results {
 public:
-    // `new_graphics` redraws the overlay and the field and gives the slider the focus.
-    Heat_Results(Finish_Window_Shell& window, std::function<void()> new_graphics);
+    // `new_graphics` redraws the overlay and the field and gives the slider the focus;
+    // `delta_time_click` makes the delta time count from the shown field.
+    Heat_Results(Finish_Window_Shell& window, std::function<void()> new_graphics,
+                 std::function<void()> delta_time_click = {});
 
     Lane_Results_Array Lane_Results;
     Place_Results_Array Place_Results;
@@ -61,8 +63,11 @@ public:
     void Lane_all_Heats_Array_Initalize();
 
     // ---- Attaching a result to a lane (Heat_Results_attach.cpp) ----
-    // `result` below Status_DSQ takes the shown field's race time (10 ms more with `plus_time`);
-    // a status code or No_Time is stored as it is.
+    // `result` below Status_DSQ takes the race time of the field drawn last (10 ms more with
+    // `plus_time`) and its number, as Lbl_frameno shows it, as the finish field; a status code or
+    // No_Time is stored as it is, with finish field 0. A read-only recording refuses it; a lane
+    // with a result asks before it is replaced. The lanes are written into the recording and
+    // read back, ranked and shown; the results shown are always those the file holds.
     void Attach_Time(int16_t lane, int32_t result, bool plus_time);
 
     // ---- The "Result" menu: each acts on Lane_Under_Cursor ----
@@ -79,6 +84,7 @@ private:
 
     Finish_Window_Shell& window_;
     std::function<void()> new_graphics_;
+    std::function<void()> delta_time_click_;
 };
 
 }  // namespace kv

@@ -13,6 +13,7 @@ class Picture_Box final : public QWidget {
 public:
     explicit Picture_Box(QWidget* parent = nullptr, QColor background = Qt::black);
 
+    QColor Background() const { return background_; }
     void Set_Picture(const QImage& picture);
     void Empty_Picture();
     const QImage& Picture() const { return picture_; }

@@ -25,6 +25,10 @@ void Reset_Finish_Window_Globals() {
     Dragged_Lane = 0;
     Lane_Under_Cursor = 0;
     Hit_Lane_Index = 0;
+    Last_Click_X = 0;
+    Last_Click_Y = 0;
+    Drag_Start_X = 0;
+    Drag_Start_Y = 0;
     Drawn_Lane_Count = 0;
     File_Goal_Line = {};
     Lane_Marks().clear();

@@ -12,9 +12,17 @@ namespace kv {
 // The lane marker being dragged; -1 for none (set by the start-up).
 inline int16_t Dragged_Lane = 0;
 // Lane number of the marker under the last click on the field picture (-1 for none), and the
-// position in the marker collection of the marker last hit.
+// position in the marker collection of the marker last hit (Marker_Under_Cursor is the same
+// variable under the name the picture's handlers use).
 inline int16_t Lane_Under_Cursor = 0;
 inline int16_t Hit_Lane_Index = 0;
+inline int16_t& Marker_Under_Cursor = Hit_Lane_Index;
+// The last press on the field picture, rounded to whole pixels.
+inline int32_t Last_Click_X = 0;
+inline int32_t Last_Click_Y = 0;
+// The centre of the marker being dragged when the drag began.
+inline float Drag_Start_X = 0;
+inline float Drag_Start_Y = 0;
 // How many lane markers the overlay draws: the lane count of the last recording opened with
 // lanes, 0 until then.
 inline int16_t Drawn_Lane_Count = 0;

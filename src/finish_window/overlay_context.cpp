@@ -26,8 +26,9 @@ QImage* overlay_surface() {
     return static_cast<QImage*>(painter->device());
 }
 
-// The stand-in of a font made from a cell height and an average character width.
-QFont overlay_font(const Overlay_Font& wanted) {
+}  // namespace
+
+QFont Overlay_Text_Font(const Overlay_Font& wanted) {
     QFont font("Liberation Sans");
     font.setWeight(static_cast<QFont::Weight>(std::clamp(wanted.weight, 1, 1000)));
     font.setStyleStrategy(QFont::NoAntialias);
@@ -42,8 +43,6 @@ QFont overlay_font(const Overlay_Font& wanted) {
     }
     return font;
 }
-
-}  // namespace
 
 bool Overlay_Device_Context::Valid() const { return overlay_surface() != nullptr; }
 
@@ -76,7 +75,7 @@ void Draw_Overlay_Text(const std::string& text, int left, int top, int right, in
     if (painter == nullptr) return;
     const Overlay_Device_Context& dc = Overlay_Context();
     painter->save();
-    painter->setFont(overlay_font(font));
+    painter->setFont(Overlay_Text_Font(font));
     painter->setPen(To_QColor(dc.Text_Colour()));
     painter->setBackground(To_QColor(dc.Background_Colour()));
     painter->setBackgroundMode(dc.Background_Mode() == OPAQUE ? Qt::OpaqueMode : Qt::TransparentMode);

@@ -6,6 +6,7 @@
 // bitmap (Make_Overlay_DIB) starts with a fresh context, opaque.
 #include "support/device_context.h"
 
+#include <QFont>
 #include <cstdint>
 #include <string>
 
@@ -35,6 +36,10 @@ struct Overlay_Font {
     int width = 0;
     int weight = 400;
 };
+
+// The font "Arial" (its metric-compatible stand-in) of that cell height, average character width
+// (0: the font's own) and weight, drawn without anti-aliasing as the graphics interface does.
+QFont Overlay_Text_Font(const Overlay_Font& font);
 
 // Draws `text` on one line, centred horizontally and vertically in the rectangle from
 // (left, top) up to, not including, (right, bottom), into the overlay, in the font "Arial" (its

@@ -50,8 +50,10 @@ void Link_Main_Window(Frm_kanot_2& window) {
     link.Clear_All_Results = [&results] { results.Clear_All_Results(); };
     link.Clear_Lane_Times = [] { Window_Links().lanes.Clear_Lane_Times(); };
     link.Draw_Graphics = [&window](bool refresh, bool start_cam) { window.Draw_Graphics(refresh, start_cam); };
-    link.Set_Slider_Value = [&window](int32_t field) { window.Slider_play->setValue(field); };
+    // Setting the value alone draws nothing; the caller draws.
+    link.Set_Slider_Value = [&window](int32_t field) { window.Set_Slider_Value(field); };
     link.Slider_play_Scroll = [&window] { window.Slider_play_Scroll(); };
+    link.Print_Place_string = [&window](const std::string& place) { window.Print_Place_string(place); };
     link.Set_Focus = [&window] { window.Set_Focus(); };
     link.SliderPlay_Focus = [&window] { window.SliderPlay_Focus(); };
     link.Start_Time_Caption = [&window] { return window.Label_start_time->text().toStdString(); };

@@ -1,6 +1,9 @@
 #include "finish_window/window_links.h"
 
+#include "finish_window/Module_canoe.h"
+#include "finish_window/lane_marks.h"
 #include "recording/cls_AVI_handler.h"
+#include "support/errors.h"
 
 namespace kv {
 
@@ -27,13 +30,13 @@ Finish_Window_Links Program_Links() {
     links.results.Set_orig_Start_Local_Time = [](int32_t) {};
     links.results.Display_Original_Start_Time = [] {};
     links.results.GoTo_Field = [](int16_t) {};
-    links.lanes.Count = [] { return int16_t{0}; };
-    links.lanes.Lane_number = [](int16_t) { return int16_t{0}; };
-    links.lanes.Time = [](int16_t) { return int32_t{0}; };
-    links.lanes.Set_Time = [](int16_t, int32_t) {};
-    links.lanes.X = [](int16_t) { return 0.0f; };
-    links.lanes.Y = [](int16_t) { return 0.0f; };
-    links.lanes.Clear_Lane_Times = [] {};
+    links.lanes.Count = [] { return to_int16(Lane_Marks().Count()); };
+    links.lanes.Lane_number = [](int16_t position) { return Lane_Marks().Item(position).Lane_number(); };
+    links.lanes.Time = [](int16_t position) { return Lane_Marks().Item(position).time(); };
+    links.lanes.Set_Time = [](int16_t position, int32_t time) { Lane_Marks().Item(position).time(time); };
+    links.lanes.X = [](int16_t position) { return static_cast<float>(Lane_Marks().Item(position).X()); };
+    links.lanes.Y = [](int16_t position) { return static_cast<float>(Lane_Marks().Item(position).Y()); };
+    links.lanes.Clear_Lane_Times = [] { Clear_Lane_Times(); };
     links.marathon.Table_Visible = [] { return false; };
     links.marathon.Set_Table_Visible = [](bool) {};
     links.marathon.Set_Settime_Visible = [](bool) {};

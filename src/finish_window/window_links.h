@@ -2,9 +2,9 @@
 // What the photo-finish window asks of the objects and windows around it: the open recording,
 // the results window, the lane markers, the marathon windows and the about box. Each link is a
 // set of calls that the code owning the other side fills in when it is built; until then a
-// link answers as if its side were absent (no recording open, no results window, no lane
-// markers, no marathon windows). The recording link is the program's recording object,
-// Current_Recording(); tests may put a stand-in there.
+// link answers as if its side were absent (no results window, no marathon windows). The
+// recording link is the program's recording object, Current_Recording(), and the lane markers'
+// link is the program's markers, Lane_Marks(); tests may put stand-ins there.
 #include "results/result_rows.h"
 
 #include <cstdint>
@@ -47,8 +47,8 @@ struct Results_Window_Link {
     std::function<void(int16_t index)> GoTo_Field;
 };
 
-// The lane markers (Lane_Marks), by their position from 1, as the heat's results read and set
-// their times.
+// The lane markers (Lane_Marks), by their position from 1 (error 9 for any other), as the
+// heat's results read and set their times.
 struct Lane_Marks_Link {
     std::function<int16_t()> Count;
     std::function<int16_t(int16_t position)> Lane_number;

@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -70,6 +71,10 @@ public:
         log("Set_Label(" + name + "," + text + ")");
         labels[name] = text;
     }
+    std::string Label_Text(const std::string& name) const override {
+        const auto found = labels.find(name);
+        return found == labels.end() ? std::string() : found->second;
+    }
     void Set_Menu_Checked(const std::string& name, bool checked) override {
         log("Set_Menu_Checked(" + name + "," + flag(checked) + ")");
         menu_checked[name] = checked;
@@ -116,9 +121,22 @@ public:
     void Draw_Graphics(bool& refresh, bool start_cam) override {
         log("Draw_Graphics(" + flag(refresh) + "," + flag(start_cam) + ")");
     }
-    void Slider_play_Scroll() override { log("Slider_play_Scroll"); }
+    // What drawing the slider's field does in the test (nothing unless set).
+    std::function<void()> on_scroll;
+    void Slider_play_Scroll() override {
+        log("Slider_play_Scroll");
+        if (on_scroll) on_scroll();
+    }
     void Refresh_picture() override { log("Refresh_picture"); }
     void SliderPlay_Focus() override { log("SliderPlay_Focus"); }
+    void Print_Place_string(const std::string& text) override { log("Print_Place_string(" + text + ")"); }
+    void Hide_Lane_Result_Box() override { log("Hide_Lane_Result_Box"); }
+    // The Result menu's entry the test chose runs while the menu is up.
+    std::function<void()> on_result_menu;
+    void Popup_Result_Menu() override {
+        log("Popup_Result_Menu");
+        if (on_result_menu) on_result_menu();
+    }
     void Run_Intro() override { log("Run_Intro"); }
 
 private:

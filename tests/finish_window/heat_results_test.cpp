@@ -290,6 +290,10 @@ TEST_F(HeatResultsTest, InitialisingSetsEveryPlaceToNoTime) {
 }
 
 TEST_F(HeatResultsTest, TheResultMenuHasItsSixEntriesInOrder) {
+    const std::string path = open(Sample_Heat());
+    results.Complete_Result_Array();
+    calls.clear();
+    Lane_Under_Cursor = 7;  // no result yet: no question
     QMenu menu;
     Build_Result_Menu(menu, results);
     std::vector<std::string> entries;
@@ -300,7 +304,9 @@ TEST_F(HeatResultsTest, TheResultMenuHasItsSixEntriesInOrder) {
                                      "item_set_time_plus Set time + 1/100", "item_clear_lane Clear this lane"));
     // "Clear this lane" clears every marker's time before it stores No_Time for the lane.
     menu.findChild<QAction*>("item_clear_lane")->trigger();
-    EXPECT_THAT(calls, ElementsAre("Clear_Lane_Times"));
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.front(), "Clear_Lane_Times");
+    EXPECT_EQ(file_times(path)[7], No_Time);
 }
 
 }  // namespace

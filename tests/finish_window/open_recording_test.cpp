@@ -102,7 +102,8 @@ TEST_F(OpenRecordingTest, AHeatOpensWithItsSliderRangeLabelsMarkersAndFlags) {
     EXPECT_EQ(window.labels["Lbl_filesize"], File_Size_Caption(static_cast<int64_t>(fs::file_size(path)), User_Decimal_Separator()));
     EXPECT_EQ(window.caption, "Kelvaron file = " + path);
 
-    EXPECT_THAT(results_calls, ElementsAre("orig 37800000", "show start", "event Test Regatta", "goto 0"));
+    // The ranking of the heat blanks the rows before it fills them.
+    EXPECT_THAT(results_calls, ElementsAre("orig 37800000", "clear rows", "show start", "event Test Regatta", "goto 0"));
     // Drawn with the overlay: the rebuild first, then the field.
     const auto drawn = std::find(window.calls.begin(), window.calls.end(), "Draw_Graphics(true,false)");
     ASSERT_NE(drawn, window.calls.end());
@@ -260,7 +261,9 @@ TEST_F(OpenRecordingTest, ClosingWithARecordingOpenBlanksTheWindowAndLoadsTheSet
     for (const char* label : {"Lbl_exp_time", "Lbl_cam_time", "Lbl_capture_time", "Lbl_filesize", "Lbl_elapsed_time",
                               "Lbl_delta_time", "Lbl_frameno"})
         EXPECT_THAT(window.calls, Contains(std::string("Set_Label(") + label + ",)"));
-    EXPECT_THAT(results_calls, ElementsAre("event ", "clear rows", "clear heat"));
+    // The heat is recomputed without the file (its rows blanked), the results window forgets the
+    // heat, shows the shared event name, and the menu command blanks it once more.
+    EXPECT_THAT(results_calls, ElementsAre("clear rows", "clear rows", "clear heat", "event ", "clear rows", "clear heat"));
     ASSERT_EQ(Lane_Marks().Count(), 16);
     EXPECT_EQ(Markers()[3], (Marker_Place{3, 45, 60}));
     // The last recording's lane count and goal line stay until the next open.
