@@ -6,6 +6,7 @@
 #include "finish_window/lane_marks.h"
 #include "finish_window/overlay_context.h"
 #include "finish_window_test_fixture.h"
+#include "marker_places.h"
 #include "support/Ulmex_WuLines.h"
 #include "support/errors.h"
 #include "support/globals.h"
@@ -252,19 +253,6 @@ TEST(ClsLaneTest, ANewMarkerIsZeroAndClearRankKeepsItsPlace) {
     EXPECT_EQ(marker.Field(), 0);
     EXPECT_EQ(marker.Lane_number(), 4);
     EXPECT_EQ(marker.X(), 10);
-}
-
-struct Marker_Place {
-    int16_t lane;
-    int32_t x, y;
-    bool operator==(const Marker_Place&) const = default;
-};
-void PrintTo(const Marker_Place& m, std::ostream* out) { *out << "lane " << m.lane << " at " << m.x << "," << m.y; }
-
-std::vector<Marker_Place> Markers() {
-    std::vector<Marker_Place> places;
-    for (const Cls_lane& marker : Lane_Marks()) places.push_back({marker.Lane_number(), marker.X(), marker.Y()});
-    return places;
 }
 
 class LoadLanesTest : public FinishWindowTest {

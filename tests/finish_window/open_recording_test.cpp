@@ -6,6 +6,7 @@
 #include "finish_window/window_captions.h"
 #include "finish_window_test_fixture.h"
 #include "marked_heat_recordings.h"
+#include "marker_places.h"
 #include "recording/cls_AVI_handler.h"
 #include "support/globals.h"
 #include "support/settings.h"
@@ -24,19 +25,6 @@ using ::testing::IsEmpty;
 using ::testing::Not;
 
 namespace fs = std::filesystem;
-
-struct Marker_Place {
-    int16_t lane;
-    int32_t x, y;
-    bool operator==(const Marker_Place&) const = default;
-};
-void PrintTo(const Marker_Place& m, std::ostream* out) { *out << "lane " << m.lane << " at " << m.x << "," << m.y; }
-
-std::vector<Marker_Place> Markers() {
-    std::vector<Marker_Place> places;
-    for (const Cls_lane& marker : Lane_Marks()) places.push_back({marker.Lane_number(), marker.X(), marker.Y()});
-    return places;
-}
 
 class OpenRecordingTest : public FinishWindowTest {
 protected:
