@@ -2,7 +2,7 @@
 // and turn it for the rotated view, against the decode and colour conversion alone. A frame is
 // due every 40 ms.
 #include "platform/dv_decoder.h"
-#include "platform/dv_encoder.h"
+#include "generator/dv_codec.h"
 #include "platform/picture_ops.h"
 
 #include <benchmark/benchmark.h>
@@ -25,15 +25,11 @@ struct Buffer {
 // A frame with detail in both fields: diagonal colour ramps, different in each field.
 const std::vector<std::uint8_t>& sample_frame() {
     static const std::vector<std::uint8_t> frame = [] {
-        Buffer picture(kDvWidth, kDvPalHeight);
+        QImage picture(kDvWidth, kDvPalHeight, QImage::Format_RGB32);
         for (int y = 0; y < kDvPalHeight; ++y)
-            for (int x = 0; x < kDvWidth; ++x) {
-                std::uint8_t* p = picture.view.pixel(x, y);
-                p[0] = static_cast<std::uint8_t>(x + y);
-                p[1] = static_cast<std::uint8_t>(y % 2 == 0 ? x : 255 - x);
-                p[2] = static_cast<std::uint8_t>(3 * y);
-            }
-        return DvEncoder(DvSystem::Pal).encode(picture.view);
+            for (int x = 0; x < kDvWidth; ++x)
+                picture.setPixel(x, y, qRgb((3 * y) & 0xFF, (y % 2 == 0 ? x : 255 - x) & 0xFF, (x + y) & 0xFF));
+        return kv::tools::Encode_DV_Frame(picture, kv::tools::Video_System::PAL);
     }();
     return frame;
 }

@@ -45,7 +45,6 @@ int field_step(std::ptrdiff_t stride) { return -static_cast<int>(stride) * kFiel
 
 FieldConverter::~FieldConverter() {
     sws_freeContext(to_bgr_);
-    sws_freeContext(from_bgr_);
 }
 
 bool FieldConverter::to_bgr(const AVFrame& frame, PictureView picture) {
@@ -62,26 +61,6 @@ bool FieldConverter::to_bgr(const AVFrame& frame, PictureView picture) {
         std::uint8_t* out[4] = {picture.row(parity), nullptr, nullptr, nullptr};
         const int out_step[4] = {field_step(picture.stride), 0, 0, 0};
         if (sws_scale(to_bgr_, planes.data.data(), planes.linesize.data(), 0, field_height, out, out_step) !=
-            field_height)
-            return false;
-    }
-    return true;
-}
-
-bool FieldConverter::from_bgr(ConstPictureView picture, AVFrame& frame) {
-    const auto format = static_cast<AVPixelFormat>(frame.format);
-    if (!is_usable(picture) || frame.width != picture.width || frame.height != picture.height ||
-        !splits_into_fields(format, frame.height))
-        return false;
-    const int field_height = frame.height / kFields;
-    from_bgr_ = sws_getCachedContext(from_bgr_, picture.width, field_height, AV_PIX_FMT_BGR24, frame.width,
-                                     field_height, format, kScaleFlags, nullptr, nullptr, nullptr);
-    if (from_bgr_ == nullptr) return false;
-    for (int parity = 0; parity < kFields; ++parity) {
-        const FieldPlanes planes = field_planes(frame, parity);
-        const std::uint8_t* in[4] = {picture.row(parity), nullptr, nullptr, nullptr};
-        const int in_step[4] = {field_step(picture.stride), 0, 0, 0};
-        if (sws_scale(from_bgr_, in, in_step, 0, field_height, planes.data.data(), planes.linesize.data()) !=
             field_height)
             return false;
     }

@@ -1,5 +1,5 @@
 #include "platform/dv_decoder.h"
-#include "platform/dv_encoder.h"
+#include "generator/dv_codec.h"
 #include "platform/picture_ops.h"
 #include "kv_test.h"
 #include "test_pictures.h"
@@ -26,15 +26,15 @@ const Bgr kRed{0, 0, 255};
 const Bgr kBlue{255, 0, 0};
 const Bgr kGreen{0, 255, 0};
 
-// Field 1 (the odd rows from the top) red, field 2 (the even rows) blue.
-void paint_fields(OwnedPicture& picture, Bgr field1, Bgr field2) {
-    picture.paint([&](int, int y) { return y % 2 == 1 ? field1 : field2; });
-}
 
+// A frame whose field 1 (the odd rows from the top) and field 2 (the even rows) have colours of their own.
 std::vector<std::uint8_t> encode_fields(DvSystem system, Bgr field1, Bgr field2) {
-    OwnedPicture picture(kDvWidth, dv_frame_height(system));
-    paint_fields(picture, field1, field2);
-    return DvEncoder(system).encode(picture.view());
+    QImage picture(kDvWidth, dv_frame_height(system), QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        const Bgr& c = y % 2 == 1 ? field1 : field2;
+        for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(c[2], c[1], c[0]));
+    }
+    return tools::Encode_DV_Frame(picture, system == DvSystem::Pal ? tools::Video_System::PAL : tools::Video_System::NTSC);
 }
 
 // Near enough to the colour after DV compression, and far from any mix with another colour.
@@ -213,12 +213,6 @@ TEST_F(DvDecoderFailure, AMovedFromDecoderDecodesNothing) {
     EXPECT_EQ(decoder.decode(good, picture.view()), DvDecodeStatus::NoDecoder);  // NOLINT(bugprone-use-after-move)
     EXPECT_TRUE(picture_is_black());
     EXPECT_EQ(taker.decode(good, picture.view()), DvDecodeStatus::Ok);
-}
-
-TEST_F(DvCodec, EncoderRefusesAPictureOfAnotherSize) {
-    OwnedPicture ntsc_sized(kDvWidth, kDvNtscHeight);
-    DvEncoder encoder(DvSystem::Pal);
-    EXPECT_THROW(encoder.encode(ntsc_sized.view()), std::invalid_argument);
 }
 
 TEST_F(DvCodec, DecoderDescribesEveryStatus) {
