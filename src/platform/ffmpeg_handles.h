@@ -1,5 +1,5 @@
 #pragma once
-// Owning handles of the libavcodec objects the DV decoder and encoder keep.
+// Owning handles of the libavcodec objects the DV decoder keeps.
 extern "C" {
 #include <libavcodec/avcodec.h>
 }
