@@ -1,20 +1,21 @@
 #include "recording/drive_type.h"
 
-#include <QStorageInfo>
-#include <QString>
+#include "platform/drives.h"
 
 namespace kv {
 
 int32_t Drive_Type_Of(const std::string& path) {
-    const QStorageInfo storage(QString::fromStdString(path));
-    if (!storage.isValid()) return DRIVE_NO_ROOT_DIR;
-    const QByteArray type = storage.fileSystemType().toLower();
-    if (type.startsWith("nfs") || type == "cifs" || type == "smb3" || type == "smbfs" || type.startsWith("fuse.sshfs"))
-        return DRIVE_REMOTE;
-    if (type == "iso9660" || type == "udf") return DRIVE_CDROM;
-    if (type == "tmpfs" || type == "ramfs") return DRIVE_RAMDISK;
-    if (type == "vfat" || type == "exfat" || type == "msdos") return DRIVE_REMOVABLE;
-    return DRIVE_FIXED;
+    const platform::Drive_Info drive = platform::drives().drive_of(path);
+    if (!drive.found) return DRIVE_NO_ROOT_DIR;
+    switch (drive.type) {
+        case platform::Drive_Type::Removable: return DRIVE_REMOVABLE;
+        case platform::Drive_Type::Fixed: return DRIVE_FIXED;
+        case platform::Drive_Type::Network: return DRIVE_REMOTE;
+        case platform::Drive_Type::CD_ROM: return DRIVE_CDROM;
+        case platform::Drive_Type::RAM_Disk: return DRIVE_RAMDISK;
+        case platform::Drive_Type::Unknown: break;
+    }
+    return DRIVE_UNKNOWN;
 }
 
 }  // namespace kv

@@ -14,7 +14,7 @@ inline constexpr int32_t DRIVE_REMOTE = 4;
 inline constexpr int32_t DRIVE_CDROM = 5;
 inline constexpr int32_t DRIVE_RAMDISK = 6;
 
-// The kind of the file system that holds `path` (a file or folder).
+// The kind of the drive that holds `path` (a file or folder), from the drive seam.
 int32_t Drive_Type_Of(const std::string& path);
 
 }  // namespace kv
