@@ -58,24 +58,13 @@ bool cls_AVI_handler::Open_AVI_File(const std::string& path) {
         m_mill_per_field = CLng(m_mill_per_frame / 2.0);
     }
 
-    m_Source_Format = {};
-    m_Source_Format.biSize = 40;
-    m_Source_Format.biWidth = m_Width;
-    m_Source_Format.biHeight = m_Height;
-    m_Source_Format.biPlanes = 1;
-    m_Source_Format.biBitCount = static_cast<uint16_t>(info.BitDepth() == 0 ? 24 : info.BitDepth());
-    m_Source_Format.biSizeImage = static_cast<uint32_t>(m_Frame_Bytes);
+    m_Source_Format = Bitmap_Info_Header(m_Width, m_Height,
+                                         static_cast<uint16_t>(info.BitDepth() == 0 ? 24 : info.BitDepth()), 0,
+                                         static_cast<uint32_t>(m_Frame_Bytes));
     if (const BITMAPINFOHEADER* stored = info.bmi_address()) {
         m_Decode_Format = *stored;
     } else {
-        m_Decode_Format = {};
-        m_Decode_Format.biSize = 40;
-        m_Decode_Format.biWidth = m_Width;
-        m_Decode_Format.biHeight = m_Height;
-        m_Decode_Format.biPlanes = 1;
-        m_Decode_Format.biBitCount = 24;
-        m_Decode_Format.biCompression = FourCC_Of(DV_Codec_Name);
-        m_Decode_Format.biSizeImage = PAL_Frame_Bytes;
+        m_Decode_Format = Bitmap_Info_Header(m_Width, m_Height, 24, FourCC_Of(DV_Codec_Name), PAL_Frame_Bytes);
     }
 
     std::string codec = info.VideoCodec();
@@ -286,14 +275,8 @@ bool cls_AVI_handler::Open_Raw_DV_File(const std::string& path) {
 
     m_File_size = Large_File_Size(path);
     Set_Frame_Counts(round_half_even(static_cast<double>(m_File_size) / m_Frame_Bytes));
-    m_Decode_Format = {};
-    m_Decode_Format.biSize = 40;
-    m_Decode_Format.biWidth = m_Width;
-    m_Decode_Format.biHeight = m_Height;
-    m_Decode_Format.biPlanes = 1;
-    m_Decode_Format.biBitCount = 24;
-    m_Decode_Format.biCompression = FourCC_Of(DV_Codec_Name);
-    m_Decode_Format.biSizeImage = static_cast<uint32_t>(m_Frame_Bytes);
+    m_Decode_Format =
+        Bitmap_Info_Header(m_Width, m_Height, 24, FourCC_Of(DV_Codec_Name), static_cast<uint32_t>(m_Frame_Bytes));
     m_Decode_Width = 720;
     m_Decode_Height = m_Height;
     m_Frame_Based = false;

@@ -61,14 +61,7 @@ bool cls_AVI_handler::Open_VDV_File(const std::string& path) {
     Set_Frame_Counts(m_VDV_header.Frame_Count());
     Set_PAL_Geometry();
     m_video_codec = "CDVC";
-    m_Decode_Format = {};
-    m_Decode_Format.biSize = 40;
-    m_Decode_Format.biWidth = 720;
-    m_Decode_Format.biHeight = 576;
-    m_Decode_Format.biPlanes = 1;
-    m_Decode_Format.biBitCount = 24;
-    m_Decode_Format.biCompression = FourCC_Of("CDVC");
-    m_Decode_Format.biSizeImage = PAL_Frame_Bytes;
+    m_Decode_Format = Bitmap_Info_Header(720, 576, 24, FourCC_Of("CDVC"), PAL_Frame_Bytes);
     m_Source_Format.biCompression = FourCC_Of("CDVC");
 
     m_Chunk_Buffer.assign(static_cast<size_t>(m_Frame_Bytes), 0);

@@ -28,6 +28,20 @@ struct BITMAPINFO {
     uint32_t bmiColors[1] = {0};
 };
 
+// A header of one plane, no resolution and no colour counts.
+inline BITMAPINFOHEADER Bitmap_Info_Header(int32_t width, int32_t height, uint16_t bit_count, uint32_t compression,
+                                           uint32_t image_size) {
+    BITMAPINFOHEADER header;
+    header.biSize = 40;
+    header.biWidth = width;
+    header.biHeight = height;
+    header.biPlanes = 1;
+    header.biBitCount = bit_count;
+    header.biCompression = compression;
+    header.biSizeImage = image_size;
+    return header;
+}
+
 // The header as read from 40 little-endian bytes.
 BITMAPINFOHEADER Bitmap_Info_Header_From_Bytes(const uint8_t* bytes);
 

@@ -25,13 +25,7 @@ bool cDIBSection::CreateDIB(QPainter* /*lhDC*/, int32_t lWidth, int32_t lHeight,
     bitmap_.reset();
     bits_ = nullptr;
     BITMAPINFOHEADER& header = info_.bmiHeader;
-    header = BITMAPINFOHEADER{};
-    header.biSize = 40;
-    header.biWidth = lWidth;
-    header.biHeight = lHeight;
-    header.biPlanes = 1;
-    header.biBitCount = 24;
-    header.biCompression = BI_RGB;
+    header = Bitmap_Info_Header(lWidth, lHeight, 24, BI_RGB, 0);
     const int32_t stride = BytesPerScanLine();
     header.biSizeImage = static_cast<uint32_t>(to_int32(static_cast<int64_t>(lHeight) * stride));
     kept_width_ = lWidth;
