@@ -183,6 +183,8 @@ void cls_AVI_handler::Close_File_Body() {
     }
     Close_Binary();
     if (m_Pre_Decoded) m_Pre_Decoded_Pictures.clear();
+    // The pictures belonged to this recording: the next one is decoded again.
+    m_Pre_Decoded = false;
     Reset_Closed_State();
     for (auto& bitmap : m_Compatible_Bitmaps) bitmap.reset();
     m_Overlay_Ref_DIB.reset();

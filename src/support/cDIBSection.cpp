@@ -116,6 +116,12 @@ uint8_t* cDIBSection::DIBSectionBitsPtr() {
     return bits_;
 }
 
+platform::PictureView cDIBSection::Pixel_View() {
+    uint8_t* bits = DIBSectionBitsPtr();
+    if (bits == nullptr) Raise(errObjectNotSet);
+    return {bits, Width(), Height(), BytesPerScanLine()};
+}
+
 QImage cDIBSection::Picture() {
     Flush();
     if (!bitmap_) return {};

@@ -20,6 +20,7 @@
 //   whole area.
 // - "DrawDib" is the stretching renderer (QPainter::drawImage); opening it cannot fail here.
 #include "platform/block_copy.h"
+#include "platform/picture_view.h"
 #include "support/bitmap_info.h"
 
 #include <QFont>
@@ -100,6 +101,10 @@ public:
     // The first byte of the pixel memory (null when none), drawing flushed first. Valid until
     // the next Create or ClearUp.
     uint8_t* DIBSectionBitsPtr();
+
+    // The pixel memory as a picture view (platform/picture_view.h), drawing flushed first;
+    // error 91 when there is none.
+    platform::PictureView Pixel_View();
 
     // Releases the bitmap, the memory device context and the renderer. The header and the kept
     // width and height stay as they were.

@@ -53,11 +53,7 @@ std::unique_ptr<cDIBSection> cDIBSection::Resample(int32_t new_height, int32_t n
 }
 
 void cDIBSection::Resample_Dib(cDIBSection& destination) {
-    const uint8_t* from = DIBSectionBitsPtr();
-    const platform::ConstPictureView source(from, Width(), Height(), BytesPerScanLine());
-    const platform::PictureView target{destination.DIBSectionBitsPtr(), destination.Width(), destination.Height(),
-                                       destination.BytesPerScanLine()};
-    platform::Resample_Bilinear(source, target);
+    platform::Resample_Bilinear(Pixel_View(), destination.Pixel_View());
 }
 
 }  // namespace kv

@@ -35,18 +35,16 @@ int32_t For_Each_Sample(const platform::ConstPictureView& view, Each&& each) {
 
 int16_t cDIBSection::Image_Brightness() {
     if (Height() == 0) return 0;
-    const platform::ConstPictureView view(DIBSectionBitsPtr(), Width(), Height(), BytesPerScanLine());
     int32_t total = 0;
-    const int32_t samples = For_Each_Sample(view, [&](int sum) { total = to_int32(int64_t{total} + sum); });
+    const int32_t samples = For_Each_Sample(Pixel_View(), [&](int sum) { total = to_int32(int64_t{total} + sum); });
     return CInt(static_cast<double>(total) / samples);
 }
 
 int16_t cDIBSection::Image_Contrast() {
     if (Height() == 0) return 0;
     const int16_t mean = Image_Brightness();
-    const platform::ConstPictureView view(DIBSectionBitsPtr(), Width(), Height(), BytesPerScanLine());
     int32_t total = 0;
-    const int32_t samples = For_Each_Sample(view, [&](int sum) {
+    const int32_t samples = For_Each_Sample(Pixel_View(), [&](int sum) {
         total = to_int32(int64_t{total} + std::abs(to_int16(int32_t{mean} - sum)));
     });
     return CInt(static_cast<double>(total) / samples);
@@ -59,7 +57,7 @@ void cDIBSection::RandomiseBits(bool gray) {
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     auto random_byte = [&] { return static_cast<uint8_t>(CLng(unit(generator) * 255)); };
 
-    const platform::PictureView view{DIBSectionBitsPtr(), Width(), Height(), BytesPerScanLine()};
+    const platform::PictureView view = Pixel_View();
     const std::ptrdiff_t x_end = (std::ptrdiff_t{Width()} - 1) * 3;
     if (gray) {
         for (int y = 0; y <= Height() - 1; ++y) {

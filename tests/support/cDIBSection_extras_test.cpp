@@ -26,17 +26,6 @@ void Put_Memory_Pixel(cDIBSection& dib, int x, int y, uint8_t blue, uint8_t gree
     Memory_Byte(dib, 3 * x + 2, y) = red;
 }
 
-// Runs `body` and gives the number of the run-time error it fails with (0 when none).
-template <class Body>
-int32_t Error_Of(Body&& body) {
-    try {
-        body();
-    } catch (const std::exception&) {
-        return As_Runtime_Error(std::current_exception()).number();
-    }
-    return 0;
-}
-
 TEST_F(DIBSectionExtrasTest, HeaderQueriesGiveTheFieldsOfTheSection) {
     cDIBSection dib;
     ASSERT_TRUE(dib.Create(5, 3));
@@ -212,7 +201,7 @@ TEST_F(DIBSectionExtrasTest, APictureLessThanTwoPixelsWideOrHighCannotBeResample
     for (const auto& [width, height] : {std::pair{1, 5}, std::pair{5, 1}}) {
         cDIBSection thin;
         ASSERT_TRUE(thin.Create(width, height));
-        EXPECT_EQ(Error_Of([&] { thin.Resample(3, 3); }), errSubscript) << width << "x" << height;
+        EXPECT_EQ(Error_Number_Of([&] { thin.Resample(3, 3); }), errSubscript) << width << "x" << height;
     }
     cDIBSection dib;
     ASSERT_TRUE(dib.Create(4, 4));
