@@ -1,6 +1,7 @@
 #include "support/system_queries.h"
 
 #include "support/errors.h"
+#include "support/widget_helpers.h"
 
 #include "kv_test.h"
 

@@ -1,7 +1,7 @@
 #include "support/globals.h"
 #include "support/key_helpers.h"
 #include "support/waiting.h"
-#include "support/window_helpers.h"
+#include "support/widget_helpers.h"
 
 #include "kv_test.h"
 
