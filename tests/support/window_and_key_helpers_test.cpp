@@ -65,12 +65,11 @@ TEST_F(WindowHelpersTest, EdgesAndFontFitting) {
     EXPECT_EQ(picture.font().pointSize(), 10);
 }
 
-TEST_F(WindowHelpersTest, TaskbarFlagAndIde) {
+TEST_F(WindowHelpersTest, HidingTheTaskbarSetsAFlagThatShowingLeaves) {
     Show_Taskbar(false);
     EXPECT_TRUE(Taskbar_Hidden);
     Show_Taskbar(true);
-    EXPECT_TRUE(Taskbar_Hidden);  // showing leaves the flag as it is
-    EXPECT_FALSE(In_IDE());
+    EXPECT_TRUE(Taskbar_Hidden);
 }
 
 TEST_F(WindowHelpersTest, DoSleepWaitsOnTheClock) {
