@@ -7,6 +7,7 @@
 #include "platform/dialogs.h"
 #include "platform/picture_ops.h"
 #include "platform/resources.h"
+#include "recording/display_pictures.h"
 #include "recording/recording_kind.h"
 #include "support/Cls_memory_status.h"
 #include "support/errors.h"
@@ -29,17 +30,11 @@ constexpr int32_t Bench_Height = 576;
 constexpr int64_t Getfile_Offset = 2880000 - 1;
 constexpr int Getfile_Reads = 20;
 
-void Make_Picture(cDIBSection& picture, int32_t width, int32_t height) {
-    if (!picture.Create(width, height)) Raise(errOutOfMemory);
-}
-
 std::vector<uint8_t> Load_Sample_Frame() {
     std::optional<std::vector<uint8_t>> frame = platform::Load_Resource_Data(Sample_Frame_Resource, Sample_Frame_Type);
     if (!frame) Raise(326, "Resource with identifier '" + std::to_string(Sample_Frame_Resource) + "' not found");
     return std::move(*frame);
 }
-
-bool Has_Bitmap(const cDIBSection* picture) { return picture != nullptr && picture->hDib() != nullptr; }
 
 }  // namespace
 
