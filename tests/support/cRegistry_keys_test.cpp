@@ -1,0 +1,124 @@
+#include "support/cRegistry.h"
+
+#include "platform/registry.h"
+
+#include "kv_test.h"
+#include "registry_class_test.h"
+
+#include <functional>
+#include <gmock/gmock.h>
+
+namespace kv::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::EndsWith;
+using ::testing::IsEmpty;
+using platform::HKEY_CURRENT_USER;
+
+class RegistryKeysTest : public KvTest {
+protected:
+    cRegistry key(const std::string& path) {
+        cRegistry r;
+        r.ClassKey(HKEY_CURRENT_USER);
+        r.SectionKey(path);
+        return r;
+    }
+};
+
+TEST_F(RegistryKeysTest, MachineNamesGetTheirLeadingBackslashes) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"ab", ""}, {"SERVER", "\\\\SERVER"}, {"\\\\HOST", "\\\\HOST"}, {"abc", "\\\\abc"}, {"", ""}};
+    for (const auto& [name, stored] : cases) {
+        cRegistry r;
+        r.Machine("\\\\BEFORE");
+        r.Machine(name);
+        EXPECT_EQ(r.Machine(), stored) << name;
+    }
+}
+
+TEST_F(RegistryKeysTest, KeysAreCreatedListedAndDeletedInTheStoreFile) {
+    // The file store of the user's data folder, as the program uses it.
+    platform::ScopedSeam<platform::Registry> file_store(&platform::Registry::real());
+    cRegistry extras = key("Software\\Kv\\Extras");
+    EXPECT_FALSE(extras.KeyExists());
+    EXPECT_TRUE(extras.CreateKey());
+    EXPECT_TRUE(extras.KeyExists());
+    for (const char* name : {"first", "second"}) {
+        extras.ValueKey(name);
+        extras.ValueType(platform::REG_SZ);
+        extras.Value(std::string("x"));
+    }
+    for (const char* sub : {"Software\\Kv\\Extras\\A", "Software\\Kv\\Extras\\B"}) key(sub).CreateKey();
+
+    std::vector<std::string> names{"stale"};
+    int32_t count = -1;
+    EXPECT_TRUE(extras.EnumerateValues(names, count));
+    EXPECT_EQ(count, 2);
+    EXPECT_THAT(names, ElementsAre("first", "second"));
+    EXPECT_TRUE(extras.EnumerateSections(names, count));
+    EXPECT_EQ(count, 2);
+    EXPECT_THAT(names, ElementsAre("A", "B"));
+
+    extras.ValueKey("first");
+    EXPECT_TRUE(extras.DeleteValue());
+    EXPECT_TRUE(extras.EnumerateValues(names, count));
+    EXPECT_THAT(names, ElementsAre("second"));
+    EXPECT_TRUE(key("Software\\Kv\\Extras\\A").DeleteKey());
+    EXPECT_TRUE(extras.EnumerateSections(names, count));
+    EXPECT_THAT(names, ElementsAre("B"));
+    EXPECT_EQ(count, 1);
+    EXPECT_THAT(Read_File_Bytes(platform::Registry_Store_Path()), ::testing::HasSubstr("Extras\\\\B"));
+}
+
+TEST_F(RegistryKeysTest, AMissingKeyListsNothingAndStillSucceeds) {
+    cRegistry missing = key("Software\\Nowhere");
+    std::vector<std::string> names{"stale"};
+    int32_t count = 5;
+    EXPECT_TRUE(missing.EnumerateValues(names, count));
+    EXPECT_EQ(count, 0);
+    EXPECT_THAT(names, IsEmpty());
+    count = 5;
+    EXPECT_TRUE(missing.EnumerateSections(names, count));
+    EXPECT_EQ(count, 0);
+}
+
+TEST_F(RegistryKeysTest, KeyFailuresRaise26001WithTheirTexts) {
+    registry.create_key(HKEY_CURRENT_USER, "Software\\Kv\\Sub");
+    registry.put_string(HKEY_CURRENT_USER, "Software\\Kv", "only", "x");
+    cRegistry kv = key("Software\\Kv");
+    cRegistry bad_root;
+    bad_root.ClassKey(12345);
+    bad_root.SectionKey("Software\\Kv");
+
+    struct Case {
+        std::function<void()> call;
+        std::string text;
+    };
+    const Case cases[] = {
+        {[&] { bad_root.CreateKey(); }, "Failed to create registry Key: 'Software\\Kv"},
+        {[&] { kv.DeleteKey(); }, "Failed to delete registry Key: '-2147483647',Section: 'Software\\Kv"},
+        {[&] {
+             kv.ValueKey("absent");
+             kv.DeleteValue();
+         },
+         "Failed to delete registry Key: '-2147483647',Section: 'Software\\Kv',Key: 'absent"},
+        {[&] {
+             cRegistry gone = key("Software\\Gone");
+             gone.ValueKey("only");
+             gone.DeleteValue();
+         },
+         "Failed to open key '-2147483647',Section: 'Software\\Gone' for delete access"},
+    };
+    for (const Case& c : cases) {
+        const auto error = Error_Of(c.call);
+        ASSERT_TRUE(error) << c.text;
+        EXPECT_EQ(error->number(), Registry_Key_Error);
+        EXPECT_EQ(error->description(), c.text);
+        EXPECT_THAT(error->source(), EndsWith(".cRegistry"));
+    }
+    EXPECT_EQ(registry.open_key(HKEY_CURRENT_USER, "Software\\Kv\\Sub"), platform::ERROR_SUCCESS);
+}
+
+}  // namespace
+}  // namespace kv::test
