@@ -86,7 +86,9 @@ public:
                               const std::string& sInstallMenuText = "", int32_t lDefaultIconIndex = -1);
     // Adds verbs to a registered class: `verbs` holds (verb name, menu text, command) triples.
     // Registry_Invalid_Verb_List when it is empty or not made of triples,
-    // Registry_Class_Undefined when the class's key does not exist; nothing is written then.
+    // Registry_Class_Undefined when the class's key does not exist below ClassKey (set it to
+    // HKEY_CLASSES_ROOT first: CreateEXEAssociation leaves it at HKEY_LOCAL_MACHINE); nothing
+    // is written then.
     // Otherwise every write is tried even when one before failed, and the failures come back,
     // one for each write that failed (none when all were written).
     std::vector<RuntimeError> CreateAdditionalEXEAssociations(const std::string& sClassName,

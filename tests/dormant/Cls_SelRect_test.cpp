@@ -69,6 +69,10 @@ struct Press_Case {
     Sel_Rect_Drag mode;
 };
 
+void PrintTo(const Press_Case& c, std::ostream* out) {
+    *out << c.name << ": press at (" << c.x << ", " << c.y << ") starts drag mode " << c.mode;
+}
+
 class SelRectPressTest : public SelRectTest, public ::testing::WithParamInterface<Press_Case> {};
 
 TEST_P(SelRectPressTest, StartsTheDragOfWhatLiesStrictlyUnderThePointer) {
@@ -98,6 +102,12 @@ struct Drag_Case {
     float proportion;
     Rect_32 result;  // left, top, right, bottom
 };
+
+void PrintTo(const Drag_Case& c, std::ostream* out) {
+    *out << c.name << ": press at (" << c.press_x << ", " << c.press_y << "), move to (" << c.to_x << ", " << c.to_y
+         << "), proportion " << c.proportion << " give left " << c.result.left << ", top " << c.result.top
+         << ", right " << c.result.right << ", bottom " << c.result.bottom;
+}
 
 class SelRectDragTest : public SelRectTest, public ::testing::WithParamInterface<Drag_Case> {};
 

@@ -30,6 +30,11 @@ struct Angle_Case {
     int16_t angle;
 };
 
+void PrintTo(const Angle_Case& c, std::ostream* out) {
+    *out << c.name << ": vertex (" << c.x1 << ", " << c.y1 << "), arms to (" << c.x2 << ", " << c.y2 << ") and ("
+         << c.x3 << ", " << c.y3 << ") give " << c.angle;
+}
+
 class AngleToolTest : public ::testing::TestWithParam<Angle_Case> {};
 
 TEST_P(AngleToolTest, GivesTheUnsignedAngleBetweenTheArms) {

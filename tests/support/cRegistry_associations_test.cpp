@@ -63,6 +63,9 @@ TEST_F(FileAssociationTest, OwnMenuTextsAQuotedPathAndNoIcon) {
 TEST_F(FileAssociationTest, AdditionalVerbsGoUnderARegisteredClass) {
     cRegistry r;
     r.CreateEXEAssociation("/opt/kv/kelvaron", "Kv.Heat", "Heat", "qd2");
+    // The class is looked up below ClassKey, which the association left at the machine's root.
+    EXPECT_THROW(r.CreateAdditionalEXEAssociations("Kv.Heat", {"a", "b", "c"}), RuntimeError);
+    r.ClassKey(HKEY_CLASSES_ROOT);
     const auto failures = r.CreateAdditionalEXEAssociations(
         "Kv.Heat", {"convert", "&Convert", "kv --convert \"%1\"", "check", "C&heck", "kv --check \"%1\""});
     EXPECT_TRUE(failures.empty());
@@ -74,6 +77,7 @@ TEST_F(FileAssociationTest, AdditionalVerbsGoUnderARegisteredClass) {
 
 TEST_F(FileAssociationTest, AListThatIsNoTriplesOrAnUnknownClassWritesNothing) {
     cRegistry r;
+    r.ClassKey(HKEY_CLASSES_ROOT);
     registry.put_string(HKEY_CLASSES_ROOT, "Kv.Heat", "", "Heat");
     const std::vector<std::string> lists[] = {{"a", "b", "c", "d"}, {}};
     for (const auto& list : lists) {
@@ -97,6 +101,7 @@ TEST_F(FileAssociationTest, EveryFailingWriteOfTheAdditionalVerbsIsTriedAndRepor
     registry.put_string(HKEY_CLASSES_ROOT, "Kv.Heat", "", "Heat");
     registry.put_string(HKEY_LOCAL_MACHINE, "SOFTWARE\\Classes\\Kv.Heat", "", "Heat");
     cRegistry r;
+    r.ClassKey(HKEY_CLASSES_ROOT);
     r.Machine("SERVER");  // every write is refused; the class is found in this computer's registry
     const auto failures = r.CreateAdditionalEXEAssociations("Kv.Heat", {"convert", "&Convert", "kv \"%1\""});
     ASSERT_EQ(failures.size(), 4u);  // verb and command, each in both class stores

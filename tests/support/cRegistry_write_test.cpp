@@ -40,6 +40,11 @@ struct Write_Case {
     RegistryData stored;
 };
 
+void PrintTo(const Write_Case& c, std::ostream* out) {
+    *out << c.name << ": type " << c.type << ", " << ::testing::PrintToString(Registry_Variant_Text(c.value))
+         << " stored as type " << c.stored.type << " " << ::testing::PrintToString(c.stored.bytes);
+}
+
 class RegistryWriteCaseTest : public RegistryWriteTest, public ::testing::WithParamInterface<Write_Case> {};
 
 TEST_P(RegistryWriteCaseTest, StoresTheValueByItsType) {
