@@ -6,6 +6,7 @@
 #include "registry_class_test.h"
 
 #include <functional>
+#include <new>
 #include <gmock/gmock.h>
 
 namespace kv::test {
@@ -118,6 +119,38 @@ TEST_F(RegistryKeysTest, KeyFailuresRaise26001WithTheirTexts) {
         EXPECT_THAT(error->source(), EndsWith(".cRegistry"));
     }
     EXPECT_EQ(registry.open_key(HKEY_CURRENT_USER, "Software\\Kv\\Sub"), platform::ERROR_SUCCESS);
+}
+
+// A store that has every key but runs out of memory listing subkeys.
+class Exhausted_Store final : public platform::Registry {
+public:
+    int32_t open_key(int32_t, const std::string&) override { return platform::ERROR_SUCCESS; }
+    int32_t query_value(int32_t, const std::string&, const std::string&, platform::RegistryData&) override {
+        return platform::ERROR_FILE_NOT_FOUND;
+    }
+    int32_t set_value(int32_t, const std::string&, const std::string&, const platform::RegistryData&) override {
+        return platform::ERROR_SUCCESS;
+    }
+    int32_t create_key(int32_t, const std::string&) override { return platform::ERROR_SUCCESS; }
+    int32_t delete_key(int32_t, const std::string&) override { return platform::ERROR_SUCCESS; }
+    int32_t delete_value(int32_t, const std::string&, const std::string&) override { return platform::ERROR_SUCCESS; }
+    int32_t value_names(int32_t, const std::string&, std::vector<std::string>&) override {
+        return platform::ERROR_SUCCESS;
+    }
+    int32_t subkey_names(int32_t, const std::string&, std::vector<std::string>&) override { throw std::bad_alloc(); }
+};
+
+TEST_F(RegistryKeysTest, AFailureWhileListingSubkeysIsRaisedAsAnEnumerationError) {
+    Exhausted_Store store;
+    platform::ScopedSeam<platform::Registry> seam(&store);
+    cRegistry r = key("Software");
+    std::vector<std::string> names;
+    int32_t count = 3;
+    const auto error = Error_Of([&] { r.EnumerateSections(names, count); });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->number(), -2147194454);
+    EXPECT_EQ(error->description(), "Out of memory");
+    EXPECT_EQ(count, 0);
 }
 
 }  // namespace
