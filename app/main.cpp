@@ -1,6 +1,6 @@
 // The photo-finish and timing workstation. The program's objects are built here once and each
-// is handed what it needs: the recording object, the lane markers, the heat of the open
-// recording, the photo-finish window and the results window. The windows are built first and
+// is handed what it needs: the recording object, the lane markers, the print job's state, the
+// heat of the open recording, the photo-finish window and the results window. The windows are built first and
 // connected, and only then loaded: the photo-finish window's load handler runs the program's
 // start-up, the results window loads on its first use, and the program ends with its last window.
 #include "finish_window/About_Box.h"
@@ -11,6 +11,7 @@
 #include "platform/key_state.h"
 #include "recording/cls_AVI_handler.h"
 #include "results/Frm_results.h"
+#include "results/print_state.h"
 #include "support/globals.h"
 
 #include <QApplication>
@@ -39,10 +40,11 @@ int main(int argc, char* argv[]) {
 
     kv::cls_AVI_handler& recording = kv::Current_Recording();
     kv::Lane_Marker_Collection& lane_marks = kv::Lane_Marks();
+    kv::Print_State print_state;
     Absent_Marathon_Windows_And_About_Box absent_windows;
 
-    kv::Frm_kanot_2 finish_window(recording);
-    kv::Frm_results results_window(recording);
+    kv::Frm_kanot_2 finish_window(recording, print_state);
+    kv::Frm_results results_window(recording, print_state);
     kv::Heat_Results heat(recording, lane_marks, finish_window, results_window);
     finish_window.Connect(heat, results_window, absent_windows, absent_windows);
     results_window.Connect(heat, finish_window);

@@ -17,6 +17,7 @@ Finish_Window_Model::Finish_Window_Model(Finish_Window_Shell& window, const Fini
     : Results(collaborators.heat),
       window_(window),
       recording_(collaborators.recording),
+      print_(collaborators.print),
       results_window_(collaborators.results_window),
       marathon_windows_(collaborators.marathon_windows),
       about_box_(collaborators.about_box) {}

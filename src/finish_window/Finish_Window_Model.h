@@ -3,14 +3,15 @@
 // program, activation, minimising and restoring with the companion windows, unloading, the
 // option boxes, the captions, the focus rules and the newest-files submenu. It works on the
 // window through Finish_Window_Shell, on the windows around it through the interfaces they
-// implement (Results_Window, Marathon_Windows, About_Box), and on the recording object and the
-// heat that it is given.
+// implement (Results_Window, Marathon_Windows, About_Box), and on the recording object, the print
+// state and the heat that it is given.
 #include "finish_window/About_Box.h"
 #include "finish_window/Finish_Window_Shell.h"
 #include "finish_window/Finish_Window_State.h"
 #include "finish_window/Marathon_Windows.h"
 #include "finish_window/Results_Window.h"
 #include "heat/Heat_Results.h"
+#include "results/print_state.h"
 #include "support/loaded_forms.h"
 
 #include <cstdint>
@@ -29,6 +30,7 @@ std::string Build_Version_Text(bool trap_errors);
 // What the window's logic works with besides its own window; app/main.cpp hands them in.
 struct Finish_Window_Collaborators {
     cls_AVI_handler& recording;
+    Print_State& print;
     Heat_Results& heat;
     Results_Window& results_window;
     Marathon_Windows& marathon_windows;
@@ -178,6 +180,7 @@ private:
 
     Finish_Window_Shell& window_;
     cls_AVI_handler& recording_;
+    Print_State& print_;
     Results_Window& results_window_;
     Marathon_Windows& marathon_windows_;
     About_Box& about_box_;

@@ -18,7 +18,8 @@
 
 namespace kv {
 
-Frm_kanot_2::Frm_kanot_2(cls_AVI_handler& recording, QWidget* parent) : QMainWindow(parent), recording_(recording) {
+Frm_kanot_2::Frm_kanot_2(cls_AVI_handler& recording, Print_State& print, QWidget* parent)
+    : QMainWindow(parent), recording_(recording), print_(print) {
     setObjectName(Finish_Window_Name);
     Create_Controls();
     Create_Menus();
@@ -30,7 +31,7 @@ void Frm_kanot_2::Connect(Heat_Results& heat, Results_Window& results_window, Ma
                           About_Box& about_box) {
     if (model_) Raise(errInvalidCall, "The photo-finish window is connected already");
     model_ = std::make_unique<Finish_Window_Model>(
-        *this, Finish_Window_Collaborators{recording_, heat, results_window, marathon_windows, about_box});
+        *this, Finish_Window_Collaborators{recording_, print_, heat, results_window, marathon_windows, about_box});
     Build_Result_Menu(*menu_result, heat);
     Connect_Events();
 }

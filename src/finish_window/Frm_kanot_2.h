@@ -42,7 +42,7 @@ class Frm_kanot_2 final : public QMainWindow,
     Q_OBJECT
 public:
     // The window as designed, not yet connected: its controls, menus and layout.
-    explicit Frm_kanot_2(cls_AVI_handler& recording, QWidget* parent = nullptr);
+    Frm_kanot_2(cls_AVI_handler& recording, Print_State& print, QWidget* parent = nullptr);
     ~Frm_kanot_2() override;
 
     // The heat and the windows around it; once, before the load. The "Result" menu gets its
@@ -243,6 +243,7 @@ private:
     bool Picture_Event(QObject* watched, QEvent* event);
 
     cls_AVI_handler& recording_;
+    Print_State& print_;
     std::unique_ptr<Finish_Window_Model> model_;
     // A field is being drawn, or the magnifier: a nested request returns without drawing.
     bool Scroll_Busy = false;

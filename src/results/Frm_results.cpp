@@ -20,8 +20,8 @@ namespace kv {
 
 int Frm_results::px(int twips) { return qRound(static_cast<double>(twips) / Twips_Per_Pixel); }
 
-Frm_results::Frm_results(cls_AVI_handler& recording)
-    : QMainWindow(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), recording_(recording) {
+Frm_results::Frm_results(cls_AVI_handler& recording, Print_State& print)
+    : QMainWindow(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), recording_(recording), print_(print) {
     setObjectName(Results_Window_Name);
     setAttribute(Qt::WA_DeleteOnClose, false);
     Create_Controls();
@@ -32,7 +32,7 @@ void Frm_results::Connect(Heat_Results& heat, Main_Window& main_window) {
     if (model_) Raise(errInvalidCall, "The results window is connected already");
     heat_ = &heat;
     main_window_ = &main_window;
-    model_ = std::make_unique<Frm_results_Model>(*this, recording_, heat, main_window);
+    model_ = std::make_unique<Frm_results_Model>(*this, recording_, print_, heat, main_window);
     Connect_Events();
 }
 
@@ -62,7 +62,7 @@ void Frm_results::Make_Anew_From_Design() {
     Create_Controls();
     Create_Menus();
     retired_model_ = std::move(model_);
-    model_ = std::make_unique<Frm_results_Model>(*this, recording_, *heat_, *main_window_);
+    model_ = std::make_unique<Frm_results_Model>(*this, recording_, print_, *heat_, *main_window_);
     Connect_Events();
     unloaded_ = false;
 }
@@ -81,7 +81,7 @@ void Frm_results::Connect_Events() {
     for (int i = 1; i <= 2; ++i)
         connect(Opt_exp_format[i], &QRadioButton::clicked, this, [this, i] { model_->Opt_exp_format_Click(static_cast<int16_t>(i)); });
     for (int i = 0; i < 2; ++i)
-        connect(Opt_printer[i], &QRadioButton::clicked, this, [i] { Opt_printer_Click(static_cast<int16_t>(i)); });
+        connect(Opt_printer[i], &QRadioButton::clicked, this, [this, i] { print_.Opt_printer_Click(static_cast<int16_t>(i)); });
 
     const std::pair<QAction*, void (Frm_results_Model::*)()> items[] = {
         {item_print_results, &Frm_results_Model::item_print_results_Click},

@@ -35,7 +35,7 @@ class Frm_results final : public QMainWindow,
     Q_OBJECT
 public:
     // The window as designed, not loaded and not yet connected.
-    explicit Frm_results(cls_AVI_handler& recording);
+    Frm_results(cls_AVI_handler& recording, Print_State& print);
 
     // The heat whose places the window shows and the photo-finish window it docks at; once,
     // before the window's first use.
@@ -164,6 +164,7 @@ private:
     int16_t Rank_Index(const QObject* label) const;
 
     cls_AVI_handler& recording_;
+    Print_State& print_;
     Heat_Results* heat_ = nullptr;
     Main_Window* main_window_ = nullptr;
     std::unique_ptr<Frm_results_Model> model_;

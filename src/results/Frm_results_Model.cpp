@@ -8,7 +8,6 @@
 #include "results/export_settings.h"
 #include "results/print_state.h"
 #include "results/print_surface.h"
-#include "results/print_target.h"
 #include "support/errors.h"
 #include "support/globals.h"
 #include "support/helpers.h"
@@ -20,9 +19,9 @@
 
 namespace kv {
 
-Frm_results_Model::Frm_results_Model(Frm_results_View& window, cls_AVI_handler& recording, Heat_Results& heat,
-                                     Main_Window& main_window)
-    : window_(window), recording_(recording), heat_(heat), main_window_(main_window) {}
+Frm_results_Model::Frm_results_Model(Frm_results_View& window, cls_AVI_handler& recording, Print_State& print,
+                                     Heat_Results& heat, Main_Window& main_window)
+    : window_(window), recording_(recording), print_(print), heat_(heat), main_window_(main_window) {}
 
 Frm_results_Model::~Frm_results_Model() = default;
 
@@ -36,7 +35,7 @@ void Frm_results_Model::Form_Load() {
             Trace_Line("*Frm_results, Form_Load, ending = true");
             return;
         }
-        Get_Printer_Page_Size();
+        print_.Get_Printer_Page_Size();
         window_.Set_Caption("Kelvaron Results");
         window_.Move_To(main_window_.Right_Edge(), 0);
         window_.Fit_Width_To_Export_Frame();
@@ -44,16 +43,16 @@ void Frm_results_Model::Form_Load() {
         Clear_Results();
         heat_.Fill_Results();
 
-        Print_Preview = window_.Preview_Selected();
-        Handle_Preview();
+        print_.Print_Preview = window_.Preview_Selected();
+        print_.Handle_Preview();
         // The Debug menu is for runs without error trapping, or when Ctrl is held at the load.
         window_.Set_Menu_Visible("menu_debug", !Trap_Errors);
         if (Ctrl_Down()) window_.Set_Menu_Visible("menu_debug", true);
 
         Load_Export_format();
         Load_Export_Folder();
-        window_.Show_Printer_Option(Printer_Option());
-        Preview_Picture().Set_Size(Page_Width, Page_Height);
+        window_.Show_Printer_Option(print_.Printer_Option());
+        Preview_Picture().Set_Size(print_.Page_Width, print_.Page_Height);
         window_.Lay_Out_Export_Message_Panel();
         Trace_Line("*Frm_results, Form_Load, end");
     });

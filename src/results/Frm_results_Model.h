@@ -2,8 +2,8 @@
 // The logic of the results window (Frm_results) that needs no widget: its load, the result
 // rows, the jump to a place's finish field, clearing the heat's results, its menus, the export
 // frame and its position store. It works on the window through Frm_results_View, on the
-// photo-finish window through Main_Window, and on the recording object and the heat that it is
-// given.
+// photo-finish window through Main_Window, and on the recording object, the print state and the
+// heat that it is given.
 //
 // The members are spread over several source files by concern:
 //   Frm_results_Model.cpp             load, unload, rows, clicks and the menus
@@ -31,7 +31,7 @@ inline constexpr int16_t Result_Row_Count = 12;
 
 class Frm_results_Model {
 public:
-    Frm_results_Model(Frm_results_View& window, cls_AVI_handler& recording, Heat_Results& heat,
+    Frm_results_Model(Frm_results_View& window, cls_AVI_handler& recording, Print_State& print, Heat_Results& heat,
                       Main_Window& main_window);
     ~Frm_results_Model();
     Frm_results_Model(const Frm_results_Model&) = delete;
@@ -126,6 +126,7 @@ private:
 
     Frm_results_View& window_;
     cls_AVI_handler& recording_;
+    Print_State& print_;
     Heat_Results& heat_;
     Main_Window& main_window_;
     std::unique_ptr<Loaded_Form_Registration> registration_;

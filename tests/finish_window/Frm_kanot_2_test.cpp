@@ -43,11 +43,12 @@ protected:
     static bool menu_shown(QMenu* menu) { return menu->menuAction()->isVisible(); }
 
     std::optional<cls_AVI_handler> recording;
+    Print_State print;
     std::unique_ptr<Finish_Window_With_Logs> windows;
 };
 
 TEST_F(FrmKanot2Test, EveryControlAndMenuCarriesItsName) {
-    Frm_kanot_2 form(*recording);
+    Frm_kanot_2 form(*recording, print);
     EXPECT_EQ(form.objectName(), "Frm_kanot_2");
     for (const char* name :
          {"Picture_large", "Pict_lane_result", "Pict_temp", "Picture_logo", "frm_DV_AUX", "Label3", "Lbl_exp_time",
@@ -96,8 +97,8 @@ TEST_F(FrmKanot2Test, TheStartUpLaysOutTheTurnedPictureAndHidesTheMenus) {
     EXPECT_FALSE(Has_Window_Close_Command(&form));
     EXPECT_FALSE(form.windowFlags() & Qt::WindowCloseButtonHint);
     // No event logo: the logo box is hidden.
-    EXPECT_EQ(Event_Logo_Path, "N/A");
-    EXPECT_FALSE(Event_Logo_Loaded);
+    EXPECT_EQ(windows->print.Event_Logo_Path, "N/A");
+    EXPECT_FALSE(windows->print.Event_Logo_Loaded);
     EXPECT_TRUE(form.Picture_logo->isHidden());
 }
 
@@ -177,7 +178,7 @@ TEST_F(FrmKanot2Test, TheNewestFilesSubmenuRefreshesWhenItOpens) {
 }
 
 TEST_F(FrmKanot2Test, ANewestFileNameShowsItsAmpersandAsItself) {
-    Frm_kanot_2 form(*recording);
+    Frm_kanot_2 form(*recording, print);
     Newest_Items items;
     items[0].caption = "K1 Men & Women.qd2";
     form.Show_Newest_Menu_Items(items);
@@ -210,7 +211,7 @@ TEST_F(FrmKanot2Test, AClickOnTheBackgroundGivesTheSliderTheFocus) {
 }
 
 TEST_F(FrmKanot2Test, EnableFrameReachesNestedFrames) {
-    Frm_kanot_2 form(*recording);
+    Frm_kanot_2 form(*recording, print);
     auto* nested = new QGroupBox("Nested", form.Frm_play);
     nested->setObjectName("Frm_nested");
     auto* button = new QPushButton("Go", nested);
@@ -247,7 +248,7 @@ TEST_F(FrmKanot2Test, TheEventLogoIsScaledIntoTheLogoBox) {
     ASSERT_TRUE(picture.save(QString::fromStdString(logo)));
     create_settings_file("[Canoe]\r\nevent_logo=" + logo + "\r\n");
     Frm_kanot_2& form = load();
-    EXPECT_TRUE(Event_Logo_Loaded);
+    EXPECT_TRUE(windows->print.Event_Logo_Loaded);
     EXPECT_FALSE(form.Picture_logo->isHidden());
     const QImage drawn = form.Picture_logo->Drawing();
     EXPECT_EQ(QColor(drawn.pixel(60, 10)), QColor(Qt::red));

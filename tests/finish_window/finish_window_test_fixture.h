@@ -256,7 +256,7 @@ class FinishWindowTest : public KvTest {
 protected:
     void SetUp() override {
         KvTest::SetUp();
-        Reset_Print_State();
+        Reset_Print_Pages();
         Reset_Finish_Window_Globals();
         Release_Current_Recording();
         guard_seam_.emplace(&instances);
@@ -268,7 +268,7 @@ protected:
         guard_seam_.reset();
         Release_Current_Recording();
         Reset_Finish_Window_Globals();
-        Reset_Print_State();
+        Reset_Print_Pages();
         KvTest::TearDown();
     }
 
@@ -290,7 +290,8 @@ protected:
         FinishWindowTest::SetUp();
         recording_.emplace();
         heat_.emplace(*recording_, Lane_Marks(), heat_window, results_window);
-        model_.emplace(window, Finish_Window_Collaborators{*recording_, *heat_, results_window, companions, companions});
+        model_.emplace(window,
+                       Finish_Window_Collaborators{*recording_, print, *heat_, results_window, companions, companions});
         heat_window.model = &*model_;
     }
     void TearDown() override {
@@ -305,6 +306,7 @@ protected:
     cls_AVI_handler& recording() { return *recording_; }
 
     std::vector<std::string> companion_calls;
+    Print_State print;
     Recording_Shell window;
     Shell_Heat_Window heat_window{window};
     Recording_Results_Window results_window{companion_calls};
@@ -321,10 +323,11 @@ private:
 class Finish_Window_With_Logs {
 public:
     explicit Finish_Window_With_Logs(cls_AVI_handler& recording)
-        : form(recording), heat(recording, Lane_Marks(), form, results_window) {
+        : form(recording, print), heat(recording, Lane_Marks(), form, results_window) {
         form.Connect(heat, results_window, companions, companions);
     }
 
+    Print_State print;
     std::vector<std::string> companion_calls;
     Recording_Results_Window results_window{companion_calls};
     Recording_Companions companions{companion_calls};
@@ -337,7 +340,9 @@ public:
 class Program_Windows {
 public:
     explicit Program_Windows(cls_AVI_handler& recording)
-        : finish_window(recording), results_window(recording), heat(recording, Lane_Marks(), finish_window, results_window) {
+        : finish_window(recording, print),
+          results_window(recording, print),
+          heat(recording, Lane_Marks(), finish_window, results_window) {
         finish_window.Connect(heat, results_window, companions, companions);
         results_window.Connect(heat, finish_window);
     }
@@ -345,6 +350,7 @@ public:
         if (results_window.Model().Loaded()) results_window.Model().Unload();
     }
 
+    Print_State print;
     std::vector<std::string> companion_calls;
     Recording_Companions companions{companion_calls};
     Frm_kanot_2 finish_window;

@@ -72,28 +72,28 @@ TEST_F(StartupSequenceTest, TheLastUsedFolderIsReadFromTheSettings) {
 TEST_F(StartupSequenceTest, WithoutAPrinterThePageIsA4AndTheMarginsFollowIt) {
     create_settings_file();
     EXPECT_TRUE(model().Form_Load(""));
-    EXPECT_EQ(Printer_Count, 0);
-    EXPECT_EQ(Page_Width, 11904);
-    EXPECT_EQ(Page_Height, 16834);
-    EXPECT_FLOAT_EQ(Print_Margin_Left, 595.2f);
-    EXPECT_FLOAT_EQ(Print_Margin_Top, 336.68f);
-    EXPECT_FLOAT_EQ(Print_Margin_Right, 11308.8f);
-    EXPECT_FLOAT_EQ(Print_Margin_Bottom, 15992.3f);
-    EXPECT_EQ(Print_Footer, "");
+    EXPECT_EQ(print.Printer_Count, 0);
+    EXPECT_EQ(print.Page_Width, 11904);
+    EXPECT_EQ(print.Page_Height, 16834);
+    EXPECT_FLOAT_EQ(print.Print_Margin_Left, 595.2f);
+    EXPECT_FLOAT_EQ(print.Print_Margin_Top, 336.68f);
+    EXPECT_FLOAT_EQ(print.Print_Margin_Right, 11308.8f);
+    EXPECT_FLOAT_EQ(print.Print_Margin_Bottom, 15992.3f);
+    EXPECT_EQ(print.Print_Footer, "");
 }
 
 TEST_F(StartupSequenceTest, WithAPrinterThePageAndTheFooterComeFromIt) {
     printers.set_printers({"Office printer", "Finish line printer"});
     create_settings_file();
     EXPECT_TRUE(model().Form_Load(""));
-    EXPECT_EQ(Printer_Count, 2);
-    EXPECT_NEAR(Page_Width, 11906, 2);  // A4
-    EXPECT_NEAR(Page_Height, 16838, 2);
-    EXPECT_FLOAT_EQ(Print_Margin_Left, static_cast<float>(Page_Width * 0.05));
-    EXPECT_FLOAT_EQ(Print_Margin_Bottom, static_cast<float>(Page_Height * 0.95));
+    EXPECT_EQ(print.Printer_Count, 2);
+    EXPECT_NEAR(print.Page_Width, 11906, 2);  // A4
+    EXPECT_NEAR(print.Page_Height, 16838, 2);
+    EXPECT_FLOAT_EQ(print.Print_Margin_Left, static_cast<float>(print.Page_Width * 0.05));
+    EXPECT_FLOAT_EQ(print.Print_Margin_Bottom, static_cast<float>(print.Page_Height * 0.95));
     // The footer is made after the version text, so it carries it.
-    EXPECT_THAT(Print_Footer, HasSubstr(" /" + Build_Version + " /Computer: "));
-    EXPECT_THAT(Print_Footer, HasSubstr("/Printer: Office printer"));
+    EXPECT_THAT(print.Print_Footer, HasSubstr(" /" + Build_Version + " /Computer: "));
+    EXPECT_THAT(print.Print_Footer, HasSubstr("/Printer: Office printer"));
 }
 
 TEST_F(StartupSequenceTest, WithoutSettingsFileYesCreatesAnEmptyOneAndTheProgramGoesOn) {
@@ -146,7 +146,7 @@ TEST_F(StartupSequenceTest, ASecondInstanceIsRefusedAfterTheSettingsCodecAndWind
     EXPECT_EQ(dialogs.log()[0].style, platform::vbOKOnly);
     // Steps before the instance test have run ...
     EXPECT_EQ(Folder_Settings.last_dir, "N/A");
-    EXPECT_EQ(Page_Width, 11904);
+    EXPECT_EQ(print.Page_Width, 11904);
     EXPECT_TRUE(Form_LCS_preview::exists());
     EXPECT_TRUE(window.called("Move_To(0,0)"));
     EXPECT_EQ(DV_Codec_Name, "CDVC");

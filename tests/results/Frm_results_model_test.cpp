@@ -40,7 +40,7 @@ protected:
     void SetUp() override {
         ResultsWindowTest::SetUp();
         heat_.emplace(recording(), lane_marks, main_window, heat_window);
-        model_.emplace(window, recording(), *heat_, main_window);
+        model_.emplace(window, recording(), print, *heat_, main_window);
         heat_window.model = &*model_;
     }
     void TearDown() override {
@@ -93,12 +93,12 @@ TEST_F(FrmResultsModelTest, TheLoadDocksTheWindowMakesTwelveBlankRowsAndFillsThe
     EXPECT_EQ(window.texts.at("Lbl_capture_time"), "");
     EXPECT_EQ(heat().Timed_Count, 0);  // filled from the heat, which has no recording
     EXPECT_THAT(main_calls, IsEmpty());
-    EXPECT_EQ(Print_Target, &Preview_Picture());
+    EXPECT_EQ(print.Print_Target, &Preview_Picture());
     // Without a printer the printer option cannot be chosen.
     ASSERT_TRUE(window.printer_option.has_value());
     EXPECT_EQ(window.printer_option->caption, "No printer");
     EXPECT_FALSE(window.printer_option->enabled);
-    EXPECT_EQ(Preview_Picture().Width(), Page_Width);
+    EXPECT_EQ(Preview_Picture().Width(), print.Page_Width);
     // The export settings: CSV and the root folder by default.
     EXPECT_EQ(window.format, 1);
     EXPECT_EQ(window.texts.at("Lbl_export_folder"), Export_Folder);
@@ -129,7 +129,7 @@ TEST_F(FrmResultsModelTest, TheDebugMenuShowsOnlyWhenCtrlIsHeldAtTheLoad) {
 
     keys.press(platform::VK_CONTROL);
     Recording_Results_View second_window;
-    Frm_results_Model second{second_window, recording(), heat(), main_window};
+    Frm_results_Model second{second_window, recording(), print, heat(), main_window};
     second.Form_Load();
     EXPECT_TRUE(second_window.menu_visible.at("menu_debug"));
     second.Unload();

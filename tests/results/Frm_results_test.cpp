@@ -35,7 +35,7 @@ class FrmResultsTest : public ResultsWindowTest {
 protected:
     void SetUp() override {
         ResultsWindowTest::SetUp();
-        window_.emplace(recording());
+        window_.emplace(recording(), print);
         heat_.emplace(recording(), lane_marks, main_window, *window_);
         window_->Connect(*heat_, main_window);
     }

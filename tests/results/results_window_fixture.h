@@ -133,7 +133,7 @@ protected:
     void SetUp() override {
         KvTest::SetUp();
         initialise_with_settings_file();
-        Reset_Print_State();
+        Reset_Print_Pages();
         Reset_Export_State();
         drives_seam_.emplace(&drives);
         recording_.emplace();
@@ -144,7 +144,7 @@ protected:
         recording_.reset();
         drives_seam_.reset();
         Reset_Export_State();
-        Reset_Print_State();
+        Reset_Print_Pages();
         KvTest::TearDown();
     }
 
@@ -164,6 +164,7 @@ protected:
     }
 
     platform::FakeDrives drives;
+    Print_State print;
     // What the main window was asked, in order.
     std::vector<std::string> main_calls;
     Logging_Main_Window main_window{main_calls};
