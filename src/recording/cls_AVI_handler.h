@@ -17,6 +17,8 @@
 //   cls_AVI_handler_writer.cpp   writing the header back into the file, laying out new recordings
 //   cls_AVI_handler_properties.cpp         the header fields as typed properties
 //   cls_AVI_handler_properties_streams.cpp stream flags, selection rectangle, camera data
+//   cls_AVI_handler_properties_analysis.cpp the other programs' fields: weight data, player
+//                                           comment, reference model, the selected clip
 //   cls_AVI_handler_display.cpp  decoding, field extraction, the turn and painting
 //   cls_AVI_handler_race_time.cpp  field numbering, frame timing and the race time of a field
 //
@@ -100,6 +102,10 @@ public:
 
     // Reads the qd file header and loads the header document from the XML text after it.
     void Get_QDX_header();
+    // Writes the vdv header record back at the start of the open vdv file. A failure, as well as
+    // an open file that is no vdv recording (whose first bytes are its own header), is shown in
+    // a message box and nothing is written.
+    void Rewrite_DV_header();
     // Fills the stream table of streams 1 to Num_Video_streams from the header document.
     void Read_Stream_Info();
 
@@ -331,6 +337,25 @@ public:
     int16_t SelRect_bottom() const;
     int16_t SelRect_width() const;
     int16_t Selrect_Height() const;
+
+    // The other programs' fields (cls_AVI_handler_properties_analysis.cpp).
+    bool Has_weight_data();
+    std::string Player_Comment();
+    // Stores the comment and writes the header [file]; the first argument is not used.
+    bool Update_Player_Comment(int16_t player, const std::string& comment);
+    // Stream 1's reference model: its size factor, returned as a Single, and offsets.
+    float model_size_factor();
+    int16_t model_X_offset();
+    int16_t model_Y_offset();
+    // The clip's selected first and last field. A vdv recording keeps them in its header record,
+    // 16 bits each: the let refuses a value beyond 16 bits (error 6) before it changes anything,
+    // then writes the record into the file (Rewrite_DV_header). Any other recording keeps them
+    // as stream 1's sel_start and sel_end in the header document (the let changes only the
+    // document); the get reads 0 for a recording without a header document.
+    void Selection_start(int32_t field);
+    int32_t Selection_start();
+    void Selection_end(int32_t field);
+    int32_t Selection_end();
 
     // DV camera data of the frame in the buffer.
     // DV content: reads frame 1 of stream 1 when no frame is in the buffer; false otherwise.

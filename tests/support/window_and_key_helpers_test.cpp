@@ -84,5 +84,15 @@ TEST_F(WindowHelpersTest, DoSleepWaitsOnTheClock) {
     EXPECT_GE(clock.slept() - before, 1030u);
 }
 
+TEST_F(WindowHelpersTest, SetErrorFlagAndFlushMarksAndWaitsASecond) {
+    ASSERT_FALSE(Error_Flag);
+    No_Operation();
+    EXPECT_FALSE(Error_Flag);
+    const uint64_t before = clock.slept();
+    Set_Error_Flag_And_Flush();
+    EXPECT_TRUE(Error_Flag);
+    EXPECT_EQ(clock.slept() - before, 1000u) << "ten sleeps of 100 ms";
+}
+
 }  // namespace
 }  // namespace kv::test
