@@ -129,7 +129,7 @@ bool Frm_results::eventFilter(QObject* watched, QEvent* event) {
 
 void Frm_results::closeEvent(QCloseEvent* event) {
     // A close from outside unloads the window as its Hide command does.
-    if (!closing_ && model_ && model_->Loaded()) model_->Unload();
+    if (model_ && model_->Loaded()) model_->Unload();
     event->accept();
 }
 
@@ -159,9 +159,7 @@ void Frm_results::Beep() { QApplication::beep(); }
 void Frm_results::Let_Events_Through() { QCoreApplication::processEvents(); }
 
 void Frm_results::Close_Window() {
-    closing_ = true;
     hide();
-    closing_ = false;
     unloaded_ = true;
 }
 

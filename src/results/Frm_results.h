@@ -173,8 +173,6 @@ private:
     std::unique_ptr<Frm_results_Model> retired_model_;
     // The window was unloaded: its next use makes it anew.
     bool unloaded_ = false;
-    // Unloading is under way: the close that hides the window is not a second unload.
-    bool closing_ = false;
 };
 
 }  // namespace kv
