@@ -1,8 +1,9 @@
 // The photo-finish and timing workstation. The program's objects are built here once and each
 // is handed what it needs: the recording object, the lane markers, the print job's state, the
-// heat of the open recording, the photo-finish window and the results window. The windows are built first and
-// connected, and only then loaded: the photo-finish window's load handler runs the program's
-// start-up, the results window loads on its first use, and the program ends with its last window.
+// heat of the open recording, the photo-finish window and the results window. The windows are
+// built first and connected, and only then loaded: the photo-finish window's load handler runs
+// the program's start-up, the results window loads on its first use, and the program ends with
+// its last window.
 #include "finish_window/About_Box.h"
 #include "finish_window/Frm_kanot_2.h"
 #include "finish_window/Marathon_Windows.h"
@@ -13,6 +14,7 @@
 #include "results/Frm_results.h"
 #include "results/print_state.h"
 #include "support/globals.h"
+#include "support/window_services.h"
 
 #include <QApplication>
 
@@ -35,6 +37,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(kv::Product_Title);
     QApplication::setApplicationDisplayName(kv::Product_Title);
+    // Qt's dialogs and the error report window in place of their forms without windows.
+    kv::Install_Window_Services();
     // The key state follows the application's input events from here on.
     kv::platform::KeyState::real();
 

@@ -98,7 +98,7 @@ class FieldCasesTest : public KvTest {
 protected:
     // What the let does on a header where its element is missing; the get's outcome there.
     void Expect_Missing(const Field_Case& c, Cls_XML_header& header, int16_t record) {
-        if (c.get) EXPECT_EQ(c.get(header, record), c.missing_get) << "get";
+        if (c.get) { EXPECT_EQ(c.get(header, record), c.missing_get) << "get"; }
         if (!c.let) return;
         const std::string before = header.XML_string();
         Error_Flag = false;
@@ -113,7 +113,7 @@ protected:
             outcome = "error " + std::to_string(error.number());
         }
         EXPECT_EQ(outcome, c.missing_let) << "let";
-        if (outcome != "written") EXPECT_EQ(header.XML_string(), before) << "a failed let adds nothing";
+        if (outcome != "written") { EXPECT_EQ(header.XML_string(), before) << "a failed let adds nothing"; }
         EXPECT_EQ(clock.slept() - slept, outcome == "flagged" ? 1000u : 0u) << "only a flagged failure waits";
         Error_Flag = false;
     }
@@ -124,20 +124,20 @@ protected:
             const std::string element = With_Record(c.element, section.record);
             Cls_XML_header header;
             section.build(header);
-            if (c.get) EXPECT_EQ(c.get(header, section.record), c.fresh) << "fresh";
+            if (c.get) { EXPECT_EQ(c.get(header, section.record), c.fresh) << "fresh"; }
             if (c.let) {
                 const std::string before = Element_Text_At(header, element);
                 c.let(header, section.record);
                 EXPECT_EQ(Element_Text_At(header, element), c.written) << element;
                 EXPECT_NE(before, c.written) << "the case must change something";
             }
-            if (c.get) EXPECT_EQ(c.get(header, section.record), c.read_back) << "read back";
+            if (c.get) { EXPECT_EQ(c.get(header, section.record), c.read_back) << "read back"; }
 
             // Saved as the file holds it and loaded again.
             Cls_XML_header reloaded;
             reloaded.Load_Latin1_Bytes(std::string(header.XML_bytes()));
-            if (c.let) EXPECT_EQ(Element_Text_At(reloaded, element), c.written) << "after reload";
-            if (c.get) EXPECT_EQ(c.get(reloaded, section.record), c.read_back) << "read back after reload";
+            if (c.let) { EXPECT_EQ(Element_Text_At(reloaded, element), c.written) << "after reload"; }
+            if (c.get) { EXPECT_EQ(c.get(reloaded, section.record), c.read_back) << "read back after reload"; }
 
             {
                 SCOPED_TRACE("section absent");
