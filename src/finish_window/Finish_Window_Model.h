@@ -164,12 +164,18 @@ public:
     // (Finish_Window_Model_hooks.cpp); until they are built they do nothing. ----
     // The Play button: plays the recording from the slider's field.
     void Cmd_play_Click();
-    // In marathon mode, the shown field's times in the marathon time-entry window.
+    // In marathon mode, the shown field's times in the marathon time-entry window
+    // (Finish_Window_Model_marathon.cpp).
     void Update_Marathon_Time();
     // A marker being dragged follows the mouse; the magnifier follows a held left button.
     void Picture_large_MouseMove(int16_t Button, int16_t Shift, float X, float Y);
     // The end of a press: a drag ends.
     void Picture_large_MouseUp(int16_t Button, int16_t Shift, float X, float Y);
+
+    // ---- Marathon mode (Finish_Window_Model_marathon.cpp) ----
+    // File > "Marathon": switches marathon mode on (the heat table and the time-entry window in
+    // place of the results window) or off; a switch-on that fails puts the mode back as it was.
+    void item_marathon_Click();
 
 private:
     class Program_End_Watch;

@@ -8,10 +8,6 @@ namespace kv {
 // Playback from the slider's field.
 void Finish_Window_Model::Cmd_play_Click() {}
 
-// Marathon mode: the shown field's time of day, the selected marathon heat's start and the
-// time between them, in the time-entry window.
-void Finish_Window_Model::Update_Marathon_Time() {}
-
 // Marker dragging and the magnifier following the mouse.
 void Finish_Window_Model::Picture_large_MouseMove(int16_t, int16_t, float, float) {}
 

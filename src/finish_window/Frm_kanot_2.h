@@ -15,6 +15,7 @@
 #include "finish_window/command_line.h"
 #include "finish_window/window_layout.h"
 #include "heat/Heat_Main_Window.h"
+#include "marathon/Marathon_Main_Window.h"
 #include "results/Main_Window.h"
 
 #include <QMainWindow>
@@ -38,7 +39,9 @@ class Picture_Box;
 class Frm_kanot_2 final : public QMainWindow,
                           public Finish_Window_Shell,
                           public Heat_Main_Window,
-                          public Main_Window {
+                          public Main_Window,
+                          // Marathon mode
+                          public Marathon_Main_Window {
     Q_OBJECT
 public:
     // The window as designed, not yet connected: its controls, menus and layout.
@@ -241,6 +244,8 @@ private:
     // The presses, moves and releases on the field picture, the slider's keys and a click on
     // the delta-time label, handed to the model; true when the event was one of them.
     bool Picture_Event(QObject* watched, QEvent* event);
+    // Marathon mode: File > "Marathon" (Frm_kanot_2_marathon.cpp).
+    void Connect_Marathon_Command();
 
     cls_AVI_handler& recording_;
     Print_State& print_;
