@@ -220,7 +220,8 @@ void Form_Kelvaron_marathon::Set_Heat_Elapsed(int16_t row, const std::string& te
     QLabel* label = Label_heat_elapsed[row];
     label->setText(QString::fromStdString(text));
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, ahead ? Red : Blue);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::WindowText, ahead ? Red : Blue);
     label->setPalette(palette);
 }
 

@@ -32,9 +32,10 @@ T* named(T* object, const char* name) {
     return object;
 }
 
+// The colour of an enabled control's text; a disabled one shows the usual grey.
 void set_colour(QWidget* control, const QColor& colour) {
     QPalette palette = control->palette();
-    palette.setColor(QPalette::WindowText, colour);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) palette.setColor(group, QPalette::WindowText, colour);
     control->setPalette(palette);
 }
 
@@ -113,7 +114,8 @@ void Form_Kelvaron_marathon::Create_Controls() {
     Timer1->setInterval(1000);
     Timer1->start();
 
-    resize(Frame_Width + 20, clock_top + 36 + menuBar()->sizeHint().height());
+    client->setMinimumSize(Frame_Width + 20, clock_top + 36);
+    adjustSize();
 }
 
 void Form_Kelvaron_marathon::Create_Menus() {

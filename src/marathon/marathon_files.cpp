@@ -1,12 +1,11 @@
 #include "marathon/marathon_files.h"
 
+#include "platform/file_moves.h"
 #include "support/errors.h"
 #include "support/paths.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 
 namespace kv {
@@ -45,16 +44,9 @@ std::string Free_File_Name(const std::string& path) {
 }
 
 void Move_File_Without_Replacing(const std::string& from, const std::string& to) {
-    if (!Exists(from)) Raise(errFileNotFound, Error_Description(errFileNotFound) + ": " + from);
-    if (Exists(to)) Raise(errFileExists, Error_Description(errFileExists) + ": " + to);
-    // The file system refuses to replace a name that appeared since the test above.
-    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return;
-    int failure = errno;
-    // A file system without the no-replace form: the test above has to do.
-    if ((failure == EINVAL || failure == ENOSYS) && !Exists(to)) {
-        if (std::rename(from.c_str(), to.c_str()) == 0) return;
-        failure = errno;
-    }
+    const int failure = platform::file_moves().move_without_replacing(from, to);
+    if (failure == 0) return;
+    if (failure == ENOENT) Raise(errFileNotFound, Error_Description(errFileNotFound) + ": " + from);
     if (failure == EEXIST) Raise(errFileExists, Error_Description(errFileExists) + ": " + to);
     Raise(errPathFileAccess, Error_Description(errPathFileAccess) + ": " + to + ": " + std::strerror(failure));
 }
