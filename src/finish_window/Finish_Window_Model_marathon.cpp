@@ -31,7 +31,7 @@ void Try_Step(const std::function<void()>& step) {
 
 void Finish_Window_Model::item_marathon_Click() {
     guarded("item_Marathon_Click of Form Frm_kanot_2", [&] {
-        const bool on = !window_.Menu_Checked("item_marathon");
+        const bool on = !window_.Marathon_Checked();
         window_.Set_Menu_Checked("item_marathon", on);
         if (on) {
             try {

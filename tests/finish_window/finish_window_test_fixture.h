@@ -90,6 +90,8 @@ public:
     void Set_Menu_Checked(const std::string& name, bool checked) override {
         log("Set_Menu_Checked(" + name + "," + flag(checked) + ")");
         menu_checked[name] = checked;
+        // The File menu's "Marathon" mark is the marathon-mode flag.
+        if (name == "item_marathon") marathon_checked = checked;
     }
     bool Menu_Checked(const std::string& name) const override {
         const auto found = menu_checked.find(name);
