@@ -1,6 +1,6 @@
 #include "marathon/Form_Kelvaron_marathon.h"
 
-#include "marathon/control_texts.h"
+#include "marathon/window_controls.h"
 #include "marathon/window_events.h"
 #include "support/errors.h"
 #include "support/widget_helpers.h"
@@ -219,10 +219,7 @@ void Form_Kelvaron_marathon::Set_Heat_Elapsed(int16_t row, const std::string& te
     if (row < 0 || row >= Marathon_Heat_Count) Raise(errSubscript);
     QLabel* label = Label_heat_elapsed[row];
     label->setText(QString::fromStdString(text));
-    QPalette palette = label->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-        palette.setColor(group, QPalette::WindowText, ahead ? Red : Blue);
-    label->setPalette(palette);
+    Set_Text_Colour(label, ahead ? Red : Blue);
 }
 
 }  // namespace kv

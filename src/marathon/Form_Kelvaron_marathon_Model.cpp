@@ -2,13 +2,12 @@
 #include "marathon/Form_Kelvaron_marathon_Model.h"
 
 #include "marathon/Marathon_Main_Window.h"
+#include "marathon/window_position.h"
 #include "platform/dialogs.h"
 #include "recording/cls_AVI_handler.h"
 #include "support/errors.h"
 #include "support/globals.h"
 #include "support/helpers.h"
-#include "support/settings.h"
-#include "support/twips_canvas.h"
 
 #include <filesystem>
 
@@ -28,11 +27,8 @@ void Form_Kelvaron_marathon_Model::Form_Load() {
     registration_ = std::make_unique<Loaded_Form_Registration>(this, Heat_Table_Name, [this] { Unload(); });
     guarded("Form_Load of Form Form_Kelvaron_marathon", [&] {
         if (!Trap_Errors) window_.Set_Control_Visible("Shape_circle", true);
-        int32_t left = window_.Left() * Twips_Per_Pixel;
-        int32_t top = window_.Top() * Twips_Per_Pixel;
-        int32_t unused_third = 0, unused_fourth = 0;
-        Get_Form_Pos(Heat_Table_Name, left, top, unused_third, unused_fourth);
-        window_.Move_To(left / Twips_Per_Pixel, top / Twips_Per_Pixel);
+        const Pixel_Position position = Stored_Window_Position(Heat_Table_Name, {window_.Left(), window_.Top()});
+        window_.Move_To(position.left, position.top);
         Check_Marathon_Folder();
         Check_Marathon();
         if (Marathon_File_Present) {
@@ -53,8 +49,7 @@ void Form_Kelvaron_marathon_Model::Form_Load() {
 
 void Form_Kelvaron_marathon_Model::Form_QueryUnload() {
     guarded("Form_QueryUnload of Form Form_Kelvaron_marathon", [&] {
-        Store_Form_Pos(Heat_Table_Name, CLng(int64_t{window_.Left()} * Twips_Per_Pixel),
-                       CLng(int64_t{window_.Top()} * Twips_Per_Pixel), 0, 0);
+        Store_Window_Position(Heat_Table_Name, {window_.Left(), window_.Top()});
     });
 }
 

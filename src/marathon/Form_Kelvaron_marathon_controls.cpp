@@ -1,6 +1,8 @@
 // The controls and menus of the marathon heat table, placed in pixels.
 #include "marathon/Form_Kelvaron_marathon.h"
 
+#include "marathon/window_controls.h"
+
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
@@ -25,19 +27,6 @@ constexpr int Start_Left = 272, Start_Width = 70;
 constexpr int Elapsed_Left = 346, Elapsed_Width = 62;
 
 const QColor Blue(0, 0, 255);
-
-template <class T>
-T* named(T* object, const char* name) {
-    object->setObjectName(name);
-    return object;
-}
-
-// The colour of an enabled control's text; a disabled one shows the usual grey.
-void set_colour(QWidget* control, const QColor& colour) {
-    QPalette palette = control->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) palette.setColor(group, QPalette::WindowText, colour);
-    control->setPalette(palette);
-}
 
 QLabel* label(QWidget* parent, const char* name, const char* caption, int left, int top, int width, int height = 18) {
     auto* text = named(new QLabel(caption, parent), name);
@@ -83,7 +72,7 @@ void Form_Kelvaron_marathon::Create_Controls() {
         Label_heat_elapsed[row] = label(Frame_classes, "Label_heat_elapsed", "00:00:00", Elapsed_Left, top, Elapsed_Width,
                                         Row_Height);
         Label_heat_elapsed[row]->setProperty("Index", row);
-        set_colour(Label_heat_elapsed[row], Blue);
+        Set_Text_Colour(Label_heat_elapsed[row], Blue);
     }
 
     const int data_top = 38 + rows_height + 6;
@@ -103,7 +92,7 @@ void Form_Kelvaron_marathon::Create_Controls() {
     Cmd_stop->setGeometry(96, clock_top, 80, 26);
     Cmd_stop->setVisible(false);
     Label_PC_time = label(client, "Label_PC_time", "00:00:00", 186, clock_top + 4, 80);
-    set_colour(Label_PC_time, Blue);
+    Set_Text_Colour(Label_PC_time, Blue);
     // The red circle marks a run without error trapping.
     Shape_circle = named(new QLabel(client), "Shape_circle");
     Shape_circle->setGeometry(10 + Frame_Width - 18, clock_top + 5, 16, 16);

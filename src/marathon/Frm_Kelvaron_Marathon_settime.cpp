@@ -1,6 +1,6 @@
 #include "marathon/Frm_Kelvaron_Marathon_settime.h"
 
-#include "marathon/control_texts.h"
+#include "marathon/window_controls.h"
 #include "marathon/window_events.h"
 #include "support/errors.h"
 #include "support/widget_helpers.h"
@@ -18,12 +18,6 @@ const QColor Blue(0, 0, 255);
 constexpr int Frame_Width = 150;
 constexpr int Frame_Height = 46;
 
-template <class T>
-T* named(T* object, const char* name) {
-    object->setObjectName(name);
-    return object;
-}
-
 QGroupBox* frame(QWidget* parent, const char* name, const char* caption, int left, int top, int width = Frame_Width) {
     auto* box = named(new QGroupBox(caption, parent), name);
     box->setGeometry(left, top, width, Frame_Height);
@@ -38,9 +32,7 @@ QLabel* value(QGroupBox* frame, const char* name, const char* caption) {
     font.setPointSize(11);
     font.setBold(true);
     text->setFont(font);
-    QPalette palette = text->palette();
-    palette.setColor(QPalette::WindowText, Blue);
-    text->setPalette(palette);
+    Set_Text_Colour(text, Blue);
     return text;
 }
 
@@ -82,9 +74,7 @@ void Frm_Kelvaron_Marathon_settime::Create_Controls() {
     Command_close->setToolTip("Closes the current result file");
     Label_num_competitors = named(new QLabel("234 entries", this), "Label_num_competitors");
     Label_num_competitors->setGeometry(8, 202, 306, 20);
-    QPalette palette = Label_num_competitors->palette();
-    palette.setColor(QPalette::WindowText, Blue);
-    Label_num_competitors->setPalette(palette);
+    Set_Text_Colour(Label_num_competitors, Blue);
     setFixedSize(322, 228);
 }
 

@@ -3,12 +3,11 @@
 #include "marathon/Frm_Kelvaron_Marathon_settime_Model.h"
 
 #include "marathon/Marathon_Main_Window.h"
+#include "marathon/window_position.h"
 #include "platform/dialogs.h"
 #include "recording/cls_AVI_handler.h"
 #include "support/errors.h"
 #include "support/globals.h"
-#include "support/settings.h"
-#include "support/twips_canvas.h"
 
 namespace kv {
 
@@ -38,11 +37,8 @@ void Frm_Kelvaron_Marathon_settime_Model::Form_Load() {
     registration_ = std::make_unique<Loaded_Form_Registration>(this, Settime_Window_Name, [this] { Unload(); });
     if (Exiting) return;
     try {
-        int32_t left = window_.Left() * Twips_Per_Pixel;
-        int32_t top = window_.Top() * Twips_Per_Pixel;
-        int32_t unused_third = 0, unused_fourth = 0;
-        Get_Form_Pos(Settime_Window_Name, left, top, unused_third, unused_fourth);
-        window_.Move_To(left / Twips_Per_Pixel, top / Twips_Per_Pixel);
+        const Pixel_Position position = Stored_Window_Position(Settime_Window_Name, {window_.Left(), window_.Top()});
+        window_.Move_To(position.left, position.top);
         window_.Remove_Close_Button();
         Check_For_Existing_Result_File();
         Update_Num_Entries();
@@ -54,8 +50,7 @@ void Frm_Kelvaron_Marathon_settime_Model::Form_Load() {
 }
 
 void Frm_Kelvaron_Marathon_settime_Model::Form_QueryUnload() {
-    Store_Form_Pos(Settime_Window_Name, CLng(int64_t{window_.Left()} * Twips_Per_Pixel),
-                   CLng(int64_t{window_.Top()} * Twips_Per_Pixel), 0, 0);
+    Store_Window_Position(Settime_Window_Name, {window_.Left(), window_.Top()});
 }
 
 void Frm_Kelvaron_Marathon_settime_Model::Unload() {

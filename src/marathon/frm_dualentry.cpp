@@ -1,5 +1,6 @@
 #include "marathon/frm_dualentry.h"
 
+#include "marathon/window_controls.h"
 #include "marathon/window_events.h"
 #include "support/errors.h"
 
@@ -12,12 +13,6 @@ namespace kv {
 namespace {
 
 constexpr const char* Dialog_Location = " of Form frm_dualentry";
-
-template <class T>
-T* named(T* object, const char* name) {
-    object->setObjectName(name);
-    return object;
-}
 
 QPushButton* button(QWidget* parent, const char* name, const char* caption, const char* tip, int left, int top) {
     auto* pressed = named(new QPushButton(caption, parent), name);

@@ -1,4 +1,4 @@
-#include "marathon/control_texts.h"
+#include "marathon/window_controls.h"
 
 #include "support/errors.h"
 
@@ -26,6 +26,12 @@ void Set_Control_Text(const QWidget* window, const std::string& name, const std:
     if (auto* edit = qobject_cast<QLineEdit*>(control)) edit->setText(value);
     else if (auto* label = qobject_cast<QLabel*>(control)) label->setText(value);
     else Raise(errObjectNotSet, "No text in " + name);
+}
+
+void Set_Text_Colour(QWidget* control, const QColor& colour) {
+    QPalette palette = control->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) palette.setColor(group, QPalette::WindowText, colour);
+    control->setPalette(palette);
 }
 
 }  // namespace kv
