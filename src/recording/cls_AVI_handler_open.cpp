@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "recording/drive_type.h"
+#include "recording/rewrite_journal.h"
 #include "support/errors.h"
 #include "support/file_helpers.h"
 #include "support/globals.h"
@@ -62,6 +63,10 @@ bool cls_AVI_handler::Open_File_Body(const std::string& path) {
         Trace_Line("*OF1, filename = " + path);
         return false;
     }
+    // A header rewrite that a failure or a kill interrupted is undone before anything is read.
+    if (Recover_Interrupted_Rewrite(path) == Journal_Recovery::Failed)
+        MsgBox("The header of this recording was left half-written and could not be put back: " + path,
+               platform::vbOKOnly | platform::vbExclamation);
     if (Large_File_Size(path) < Least_File_Length) {
         MsgBox("Corrupt file, (Invalid file length)", platform::vbOKOnly);
         if (Trap_Errors) {
