@@ -372,6 +372,26 @@ std::string Serialise_Latin1(const pugi::xml_node& document, const Open_Close_El
     return std::move(out.bytes);
 }
 
+bool Nested_Deeper_Than(const pugi::xml_document& document, int limit) {
+    int depth = 0;
+    pugi::xml_node node = document.first_child();
+    while (node) {
+        if (node.type() == pugi::node_element && node.first_child()) {
+            if (++depth > limit) return true;
+            node = node.first_child();
+            continue;
+        }
+        if (node.type() == pugi::node_element && depth + 1 > limit) return true;
+        while (node != document && !node.next_sibling()) {
+            node = node.parent();
+            if (node != document) --depth;
+        }
+        if (node == document) break;
+        node = node.next_sibling();
+    }
+    return false;
+}
+
 std::string Element_Text(const pugi::xml_node& element) {
     std::string text;
     For_Each_Descendant(element, [&](const pugi::xml_node& node) {
