@@ -159,7 +159,7 @@ TEST_F(OpenFileTest, OpenCases) {
              return path;
          },
          false, open_error_of(subscript)},
-        {"avi claiming a frame width beyond 16 bits",
+        {"avi claiming a frame width beyond what the codec makes",
          [&] {
              const std::string movi = Movie_List(Chunk("00dc", "frame-1!"));
              Main_Header_Fields main;
@@ -169,7 +169,8 @@ TEST_F(OpenFileTest, OpenCases) {
              Write_File_Bytes(path, Avi_File(main, Dv_Video_Stream(), movi + idx1));
              return path;
          },
-         false, open_error_of("6 Overflow")},
+         false,
+         open_error_of("5 The picture size in the file (100000 x 576) is larger than the DV codec makes (720 x 576)")},
     };
 
     for (const Open_Case& c : cases) {
