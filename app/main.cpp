@@ -2,6 +2,7 @@
 // its load handler runs the program's start-up, and the program ends with its last window.
 #include "finish_window/Frm_kanot_2.h"
 #include "finish_window/results_window_wiring.h"
+#include "platform/file_writes.h"
 #include "platform/key_state.h"
 #include "support/globals.h"
 
@@ -9,6 +10,8 @@
 #include <memory>
 
 int main(int argc, char* argv[]) {
+    // A recording that reaches the file-size limit is a failed write, not the end of the program.
+    kv::platform::Report_Writes_Beyond_The_Size_Limit();
     QApplication app(argc, argv);
     QApplication::setApplicationName(kv::Product_Title);
     QApplication::setApplicationDisplayName(kv::Product_Title);

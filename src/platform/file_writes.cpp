@@ -30,6 +30,8 @@ FileWrites& FileWrites::real() {
 
 FileWrites& file_writes() { return Seam<FileWrites>::get(); }
 
+void Report_Writes_Beyond_The_Size_Limit() { std::signal(SIGXFSZ, SIG_IGN); }
+
 bool FailingFileWrites::fails_now() {
     ++calls_;
     if (calls_ < fail_at_ || (calls_ > fail_at_ && !every_later_)) return false;

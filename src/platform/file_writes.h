@@ -25,6 +25,11 @@ public:
 
 FileWrites& file_writes();
 
+// A write beyond the process's file-size limit (ulimit -f) fails with EFBIG from here on, to be
+// reported like any other failed write, instead of ending the program with SIGXFSZ in the
+// middle of appending frames. Programs call it once at start.
+void Report_Writes_Beyond_The_Size_Limit();
+
 // Passes every call to the system, except the n-th (counted from 1 since the stand-in was
 // made): that one and, when `every_later` is set, all after it fail with `error` or, in the
 // kill mode, end the process with SIGKILL before the call is made, as a power cut or a killed
