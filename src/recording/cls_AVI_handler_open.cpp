@@ -164,6 +164,17 @@ void cls_AVI_handler::Set_Frame_Counts(int64_t frames) {
     m_Num_fields = to_int32(2 * int64_t{m_num_frames});
 }
 
+void cls_AVI_handler::Keep_To_Frames_Held(int64_t first_frame_offset) {
+    const int64_t frame_span = int64_t{m_Num_Video_streams} * m_Frame_Bytes;
+    if (frame_span <= 0) return;
+    const int64_t held = first_frame_offset < 0 ? 0 : std::max<int64_t>(0, m_File_size - first_frame_offset) / frame_span;
+    if (held >= m_num_frames) return;
+    MsgBox("The file holds " + std::to_string(held) + " of the " + std::to_string(m_num_frames) +
+               " frames its header says; it may have been cut short. Only the frames it holds are shown: " + m_File_name,
+           platform::vbOKOnly | platform::vbExclamation);
+    Set_Frame_Counts(held);
+}
+
 int16_t cls_AVI_handler::Checked_Stream_Count(int64_t count) const {
     // The stream count sizes the frame buffer: only the counts a recording can have pass.
     if (count < 1 || count > Max_Video_Streams) Raise(errSubscript);

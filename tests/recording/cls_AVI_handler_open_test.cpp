@@ -263,13 +263,15 @@ TEST_F(OpenFileTest, QdRecordingGivesItsHeaderStreamsAndGeometry) {
 }
 
 TEST_F(OpenFileTest, HeaderFrameCountsBeyond16BitsAndZero) {
-    Recording_Spec plan = Quick_Plan(2);
+    Recording_Spec plan = Quick_Plan(40000);
+    plan.written_frames = 2;  // a sparse file of 40000 frames
     plan.xml = header_text(1, 40000);
     cls_AVI_handler recording;
     ASSERT_TRUE(recording.Open_File(qd("long.qd2", plan)));
     EXPECT_EQ(recording.num_frames(), 40000);
     EXPECT_EQ(recording.Num_fields(), 80000);
 
+    plan = Quick_Plan(2);
     plan.xml = header_text(1, 0);
     ASSERT_TRUE(recording.Open_File(qd("none.qd2", plan)));
     EXPECT_EQ(recording.num_frames(), 0);
