@@ -27,7 +27,10 @@ trap 'rm -rf "$scratch"' EXIT
 mkdir -p "$scratch/run"
 chmod 700 "$scratch/run"
 export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$scratch/run" TMPDIR="$scratch"
-export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# The stack of every call that throws would otherwise be kept for use-after-return checks,
+# which costs more than the rest of a run together.
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:detect_stack_use_after_return=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 seeds="$build/seeds"
 rm -rf "$seeds"
