@@ -5,6 +5,7 @@
 #include "platform/file_writes.h"
 #include "platform/key_state.h"
 #include "support/globals.h"
+#include "support/window_services.h"
 
 #include <QApplication>
 #include <memory>
@@ -15,6 +16,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(kv::Product_Title);
     QApplication::setApplicationDisplayName(kv::Product_Title);
+    // Qt's dialogs and the error report window in place of their forms without windows.
+    kv::Install_Window_Services();
     // The key state follows the application's input events from here on.
     kv::platform::KeyState::real();
 

@@ -8,10 +8,12 @@
 // between elements) is written back unchanged; the field accessors change only the text of the
 // element they name.
 //
-// Record numbers (heat, lane, stream, marathon class) are 16-bit and select records by the text
-// of their `id` attribute. Accessors have no error handler of their own: a missing element is
-// error 91, a text that is no number error 13, a number out of range error 6, each passing to
-// the caller; only Lanes_Visible, SpecApp, Timing_Bias and OS_version return a fallback instead.
+// Record numbers (heat, lane, stream, marathon class, box, trace channel, graph object, line) are
+// 16-bit and select records by the text of their `id` attribute. Accessors have no error handler
+// of their own: a missing element is error 91, a text that is no number error 13, a number out of
+// range error 6, each passing to the caller. Of the workstation's accessors only Lanes_Visible,
+// SpecApp, Timing_Bias and OS_version return a fallback instead; the accessors of the other
+// programs' sections say so where they have one.
 #include "header/xml_text.h"
 
 #include <pugixml.hpp>
@@ -166,6 +168,142 @@ public:
     void Stream_CameraPos(int16_t stream, int16_t position);
     static std::string Bool_to_XML_string(bool flag);
     static bool XML_string_to_Bool(const std::string& text);
+
+    // ==== Fields of the other programs that share the header (nothing in the workstation calls
+    // them). Field and frame numbers are 32-bit, like the workstation's own. ====
+
+    // ---- The dog-race section `tessivar` (Cls_XML_header_dog_race.cpp) ----
+    void Tessi_event(const std::string& text);
+    std::string Tessi_event() const;
+    void Tessi_Heat_ID(const std::string& text);
+    std::string Tessi_Heat_ID() const;
+    void Tessi_Heat_Name(const std::string& text);
+    std::string Tessi_Heat_Name() const;
+    void Tessi_Heat_Length(const std::string& text);
+    std::string Tessi_Heat_Length() const;  // empty when unreadable
+    // A let that cannot write marks Error_Flag and waits about a second (Set_Error_Flag_And_Flush).
+    void Tessi_goal_finish(const std::string& text);
+    std::string Tessi_goal_finish() const;
+    void Tessi_goal_split(const std::string& text);
+    std::string Tessi_goal_split() const;
+    void Tessi_start_DateTime(const std::string& text);
+    std::string Tessi_start_DateTime() const;
+    void Tessi_heat_start_local_mill(const std::string& text);
+    void Tessi_heat_start_PC_mill(const std::string& text);
+    std::string Tessi_heat_start_PC_mill() const;
+    // The text when it is a number (blanks kept), else "0"; "0" when unreadable.
+    void Goal_Compensation(const std::string& text);
+    std::string Goal_Compensation() const;
+    void Split_Compensation(const std::string& text);
+    std::string Split_Compensation() const;
+    std::string Tessi_Box_delay() const;           // "0" when unreadable
+    void Tessi_Box_delay(const std::string& text);  // nothing when it cannot write
+    void Tessi_split_firewire_ID(const std::string& text);
+    void Tessi_goal_firewire_ID(const std::string& text);
+    void Tessi_ph_serial(const std::string& text);
+    // Start box `box` (1 to 8).
+    void Tessi_Dog_name(int16_t box, const std::string& name);
+    std::string Tessi_Dog_name(int16_t box) const;
+    // The split camera's time when `split`, else the goal's.
+    void Tessi_Heat_time(int16_t box, bool split, int32_t time);
+    int32_t Tessi_Heat_time(int16_t box, bool split) const;
+    void Tessi_Heat_Click_Time(int16_t box, int32_t tick);
+    int32_t Tessi_Heat_Click_Time(int16_t box) const;  // 0 when unreadable
+    void Tessi_heat_frame(int16_t box, int32_t frame);
+    int32_t Tessi_heat_frame(int16_t box) const;
+    void Tessi_split_frame(int16_t box, int32_t frame);
+    int32_t Tessi_split_frame(int16_t box) const;
+    void Tessi_dead_heat(int16_t box, bool dead_heat);
+    bool Tessi_dead_heat(int16_t box) const;  // false when unreadable
+
+    // ---- The swing-analysis section `pelk` and the traces (Cls_XML_header_swing.cpp) ----
+    void Player_name(const std::string& name);
+    std::string Player_name() const;
+    void Player_Comment(const std::string& comment);
+    std::string Player_Comment() const;
+    void Venue(const std::string& venue);
+    std::string Venue() const;
+    void Impact_field(int32_t field);
+    int32_t Impact_field() const;
+    void Top_field(int32_t field);
+    int32_t Top_field() const;
+    // The get reads the section's trimmed_start_field; the let writes the clip's start, sel_start
+    // of stream 1, which Selection_start sets, so that clearing the start undoes setting it.
+    int32_t trimmed_Start_Field() const;
+    void trimmed_Start_Field(int32_t field);
+    void trimmed_End_Field(int32_t field);
+    int32_t trimmed_End_Field() const;
+    void Has_weight_data(bool has);
+    bool Has_weight_data() const;
+    void Graded_at(const std::string& text);
+    std::string Graded_at() const;
+    void Graded_active(bool active);
+    bool Graded_active() const;
+    void Grade_slice(const std::string& grade);
+    std::string Grade_slice() const;  // empty when unreadable
+    void Grade_direction(const std::string& grade);
+    std::string Grade_direction() const;  // empty when unreadable
+    void Grade_top(const std::string& grade);
+    std::string Grade_top() const;
+    void Grade_toe(const std::string& grade);
+    std::string Grade_toe() const;
+    void Grade_club(const std::string& club);
+    std::string Grade_club() const;
+    void Grade_comment(const std::string& comment);
+    std::string Grade_comment() const;
+    // Trace `channel` (1 to 10 in the default document).
+    std::string Trace_Name(int16_t channel) const;  // empty when unreadable
+    void Trace_Name(int16_t channel, const std::string& name);
+    std::string Trace_Color(int16_t channel) const;              // empty when unreadable
+    void Trace_Color(int16_t channel, const std::string& color);  // nothing when it cannot write
+    bool Trace_Bezier(int16_t channel) const;  // false when unreadable
+    void Trace_Bezier(int16_t channel, bool bezier);
+    int16_t Trace_Thickness(int16_t channel) const;        // 0 when unreadable
+    void Trace_Thickness(int16_t channel, int16_t width);  // nothing when it cannot write
+
+    // ---- Stream headers, file comments, animation file, graph objects (Cls_XML_header_other.cpp) ----
+    void Camera_pos(int16_t stream, const std::string& text);
+    std::string Camera_pos(int16_t stream) const;
+    void Camera_ID(int16_t stream, const std::string& id);
+    std::string Camera_ID(int16_t stream) const;  // empty, without reading, for a stream other than 1 to 3
+    // As Selection_Rectangle let.
+    void Let_Selection_rectangle(int16_t stream, const std::string& side, int16_t value);
+    void Selection_start(int16_t stream, int32_t frame);
+    int32_t Selection_start(int16_t stream) const;  // 0 when unreadable or no number
+    void Selection_end(int16_t stream, int32_t frame);
+    int32_t Selection_end(int16_t stream) const;  // 0 when unreadable or no number
+    int16_t model_size_factor(int16_t stream) const;
+    void model_size_factor(int16_t stream, int16_t factor);
+    void Model_FileName(int16_t stream, const std::string& file_name);
+    std::string Model_FileName(int16_t stream) const;
+    int16_t model_X_offset(int16_t stream) const;
+    void model_X_offset(int16_t stream, int16_t offset);
+    int16_t model_Y_offset(int16_t stream) const;
+    void model_Y_offset(int16_t stream, int16_t offset);
+    int16_t Offset_fields(int16_t stream) const;
+    void Offset_fields(int16_t stream, int16_t offset);
+    // file_comment1 to file_comment5: the let fails with error 9 for any other number, the get
+    // reads the empty text for it and whenever its element cannot be read.
+    void comment(int16_t comment_number, const std::string& text);
+    std::string comment(int16_t comment_number) const;
+    void Subject_name(const std::string& name);
+    std::string Subject_name() const;  // empty when unreadable
+    void anp_filename(const std::string& file_name);
+    std::string anp_filename() const;
+    void anp_numlines(int16_t count);
+    int16_t anp_numlines() const;
+    void anp_line(int16_t line_num, const std::string& line_contents);
+    std::string anp_line(int16_t line_num) const;
+    // Writes obj_type, layer, filled, color, linetype, linewidth and the points 1 to 4 of graph
+    // object `o_Number` in that order; a failure leaves the elements before it written.
+    void Graph_object(int16_t o_Number, int16_t o_Type, int16_t o_Layer, int32_t o_Color, int16_t o_Linetype,
+                      int16_t o_Linewidth, bool o_Filled, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t x3,
+                      int16_t y3, int16_t x4, int16_t y4);
+    // Reads the same elements in the same order into the arguments; a failure leaves the later
+    // ones as the caller had them.
+    void get_Graph_object(int16_t& o_Number, int16_t& o_Type, int16_t& o_Layer, int32_t& o_Color,
+                          int16_t& o_Linetype, int16_t& o_Linewidth, bool& o_Filled, int16_t& x1, int16_t& y1,
+                          int16_t& x2, int16_t& y2, int16_t& x3, int16_t& y3, int16_t& x4, int16_t& y4) const;
 
     // ---- Debugging aids ----
     // Writes the document as "xmldump.xml" (or the given name) into the user's data folder and

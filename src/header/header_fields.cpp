@@ -3,6 +3,7 @@
 #include "header/xml_text.h"
 #include "support/errors.h"
 #include "support/text_helpers.h"
+#include "support/waiting.h"
 
 #include <array>
 #include <cctype>
@@ -16,6 +17,7 @@ namespace kv::header {
 namespace {
 
 using enum Field_Codec;
+using enum Let_Failure;
 
 #define KV_HEAT "//heat_record[@id=$heat]"
 // A lane record anywhere inside a heat record of the heat: asked from the lane record's side, so
@@ -24,6 +26,9 @@ using enum Field_Codec;
 #define KV_LANE "//lane_record[@id=$lane][ancestor::heat_record[@id=$heat]]"
 #define KV_STREAM "//stream_header[@id=$stream]"
 #define KV_CLASS "//marathonclass[@id=$class]"
+#define KV_BOX "//box[@id=$box]"
+#define KV_TRACE "//trace[@id=$channel]"
+#define KV_GRAPH "//graph_object[@id=$object]"
 
 constexpr std::array<Field_Row, static_cast<size_t>(Field::Count)> Field_Table{{
     {Field::Update_Time, "Update_Time", "//update_date", nullptr, Text, nullptr},
@@ -72,12 +77,99 @@ constexpr std::array<Field_Row, static_cast<size_t>(Field::Count)> Field_Table{{
     {Field::Stream_Active, "Stream_Active", KV_STREAM "/b_stream_active", nullptr, Stream_Flag, nullptr},
     {Field::Stream_rotated, "Stream_rotated", KV_STREAM "/b_stream_rotated", nullptr, Stream_Flag, nullptr},
     {Field::Stream_CameraPos, "Stream_CameraPos", KV_STREAM "/camera_pos", nullptr, Leading_Number, nullptr},
+
+    // Frames and fields are 32-bit here as in the regatta section: a recording of more than 32767
+    // frames (about 22 minutes) or fields numbers them beyond 16 bits.
+    {Field::Tessi_event, "Tessi_event", "//tessi_event", nullptr, Text, nullptr},
+    {Field::Tessi_Heat_ID, "Tessi_Heat_ID", "//tessi_heat_ID", nullptr, Text, nullptr},
+    {Field::Tessi_Heat_Name, "Tessi_Heat_Name", "//tessi_heat_name", nullptr, Text, nullptr},
+    {Field::Tessi_Heat_Length, "Tessi_Heat_Length", "//tessi_heat_length", nullptr, Text, ""},
+    {Field::Tessi_goal_finish, "Tessi_goal_finish", "//tessi_goal_finish", nullptr, Text, nullptr, false, Flags_Error},
+    {Field::Tessi_goal_split, "Tessi_goal_split", "//tessi_goal_split", nullptr, Text, nullptr, false, Flags_Error},
+    {Field::Tessi_start_DateTime, "Tessi_start_DateTime", "//tessi_start_datetime", nullptr, Text, nullptr},
+    {Field::Tessi_heat_start_local_mill, "Tessi_heat_start_local_mill", "//tessi_start_local_mill", nullptr, Text, nullptr},
+    {Field::Tessi_heat_start_PC_mill, "Tessi_heat_start_PC_mill", "//tessi_start_PC_mill", nullptr, Text, nullptr},
+    {Field::Goal_Compensation, "Goal_Compensation", "//tessi_goal_time_offset", nullptr, Numeric_Text, "0"},
+    {Field::Split_Compensation, "Split_Compensation", "//tessi_split_time_offset", nullptr, Numeric_Text, "0"},
+    {Field::Tessi_Box_delay, "Tessi_Box_delay", "//tessi_box_delay", nullptr, Text, "0", false, Ignored},
+    {Field::Tessi_split_firewire_ID, "Tessi_split_firewire_ID", "//tessi_split_firewire_ID", nullptr, Text, nullptr},
+    {Field::Tessi_goal_firewire_ID, "Tessi_goal_firewire_ID", "//tessi_goal_firewire_ID", nullptr, Text, nullptr},
+    {Field::Tessi_ph_serial, "Tessi_ph_serial", "//tessi_ph_serial", nullptr, Text, nullptr},
+    {Field::Tessi_Dog_name, "Tessi_Dog_name", KV_BOX "/dog_name", nullptr, Text, nullptr},
+    {Field::Tessi_Heat_time, "Tessi_Heat_time", KV_BOX "/dog_heat_time", nullptr, Number, nullptr},
+    {Field::Tessi_Split_time, "Tessi_Heat_time", KV_BOX "/dog_split_time", nullptr, Number, nullptr},
+    {Field::Tessi_Heat_Click_Time, "Tessi_Heat_Click_Time", KV_BOX "/dog_heat_click_time", nullptr, Number, "0"},
+    {Field::Tessi_heat_frame, "Tessi_heat_frame", KV_BOX "/dog_heat_frame", nullptr, Number, nullptr},
+    {Field::Tessi_split_frame, "Tessi_split_frame", KV_BOX "/dog_split_frame", nullptr, Number, nullptr},
+    {Field::Tessi_dead_heat, "Tessi_dead_heat", KV_BOX "/dog_dead_heat", nullptr, Regatta_Flag, "False"},
+
+    {Field::Player_name, "Player_name", "//player_name", nullptr, Text, nullptr},
+    {Field::Player_Comment, "Player_Comment", "//player_comment", nullptr, Text, nullptr},
+    {Field::Venue, "Venue", "//venue_name", nullptr, Text, nullptr},
+    {Field::Impact_field, "Impact_field", "//pelk/impact_field", nullptr, Number, nullptr},
+    {Field::Top_field, "Top_field", "//pelk/top_field", nullptr, Number, nullptr},
+    // The get reads the section's element; the let clears or sets the clip's start where the
+    // start is kept and read (sel_start of stream 1), so clearing the start undoes setting it.
+    {Field::trimmed_Start_Field, "trimmed_Start_Field", "//pelk/trimmed_start_field",
+     "//stream_header[@id='1']/sel_start", Number, nullptr},
+    {Field::trimmed_End_Field, "trimmed_End_Field", "//pelk/trimmed_end_field", nullptr, Number, nullptr},
+    {Field::Has_weight_data, "Has_weight_data", "//b_has_weightdata", nullptr, Regatta_Flag, nullptr},
+    {Field::Graded_at, "Graded_at", "//graded_at", nullptr, Text, nullptr},
+    {Field::Graded_active, "Graded_active", "//b_grade_active", nullptr, Regatta_Flag, nullptr},
+    {Field::Grade_slice, "Grade_slice", "//slice_grade", nullptr, Text, ""},
+    {Field::Grade_direction, "Grade_direction", "//direction_grade", nullptr, Text, ""},
+    {Field::Grade_top, "Grade_top", "//top_grade", nullptr, Text, nullptr},
+    {Field::Grade_toe, "Grade_toe", "//toe_grade", nullptr, Text, nullptr},
+    {Field::Grade_club, "Grade_club", "//club_used", nullptr, Text, nullptr},
+    {Field::Grade_comment, "Grade_comment", "//grade_comment", nullptr, Text, nullptr},
+    {Field::Trace_Name, "Trace_Name", KV_TRACE "/trace_name", nullptr, Text, ""},
+    {Field::Trace_Color, "Trace_Color", KV_TRACE "/trace_color", nullptr, Text, "", false, Ignored},
+    {Field::Trace_Bezier, "Trace_Bezier", KV_TRACE "/trace_bezier", nullptr, Regatta_Flag, "False"},
+    {Field::Trace_Thickness, "Trace_Thickness", KV_TRACE "/trace_thickness", nullptr, Number, "0", false, Ignored},
+
+    {Field::Camera_pos, "Camera_pos", KV_STREAM "/camera_pos", nullptr, Text, nullptr},
+    {Field::Camera_ID, "Camera_ID", KV_STREAM "/camera_ID", nullptr, Text, nullptr},
+    {Field::Selection_start, "Selection_start", KV_STREAM "/sel_start", nullptr, Number, "0"},
+    {Field::Selection_end, "Selection_end", KV_STREAM "/sel_end", nullptr, Number, "0"},
+    {Field::model_size_factor, "model_size_factor", KV_STREAM "/model_size_factor", nullptr, Number, nullptr},
+    {Field::Model_FileName, "Model_FileName", KV_STREAM "/model_filename", nullptr, Text, nullptr},
+    {Field::model_X_offset, "model_X_offset", KV_STREAM "/model_x_offset", nullptr, Number, nullptr},
+    {Field::model_Y_offset, "model_Y_offset", KV_STREAM "/model_y_offset", nullptr, Number, nullptr},
+    {Field::Offset_fields, "Offset_fields", KV_STREAM "/offset_fields", nullptr, Number, nullptr},
+
+    {Field::File_comment1, "comment", "//file_comment1", nullptr, Text, ""},
+    {Field::File_comment2, "comment", "//file_comment2", nullptr, Text, ""},
+    {Field::File_comment3, "comment", "//file_comment3", nullptr, Text, ""},
+    {Field::File_comment4, "comment", "//file_comment4", nullptr, Text, ""},
+    {Field::File_comment5, "comment", "//file_comment5", nullptr, Text, ""},
+    {Field::Subject_name, "Subject_name", "//subject_name", nullptr, Text, ""},
+
+    {Field::anp_filename, "anp_filename", "//anp_file_name", nullptr, Text, nullptr},
+    {Field::anp_numlines, "anp_numlines", "//anp_file_lines", nullptr, Number, nullptr},
+    {Field::anp_line, "anp_line", "//anp_line[@id=$line]", nullptr, Text, nullptr},
+    {Field::Graph_obj_type, "Graph_object", KV_GRAPH "/obj_type", nullptr, Number, nullptr},
+    {Field::Graph_layer, "Graph_object", KV_GRAPH "/layer", nullptr, Number, nullptr},
+    {Field::Graph_filled, "Graph_object", KV_GRAPH "/filled", nullptr, Figure_Flag, nullptr},
+    {Field::Graph_color, "Graph_object", KV_GRAPH "/color", nullptr, Number, nullptr},
+    {Field::Graph_linetype, "Graph_object", KV_GRAPH "/linetype", nullptr, Number, nullptr},
+    {Field::Graph_linewidth, "Graph_object", KV_GRAPH "/linewidth", nullptr, Number, nullptr},
+    {Field::Graph_x1, "Graph_object", KV_GRAPH "/x1", nullptr, Number, nullptr},
+    {Field::Graph_y1, "Graph_object", KV_GRAPH "/y1", nullptr, Number, nullptr},
+    {Field::Graph_x2, "Graph_object", KV_GRAPH "/x2", nullptr, Number, nullptr},
+    {Field::Graph_y2, "Graph_object", KV_GRAPH "/y2", nullptr, Number, nullptr},
+    {Field::Graph_x3, "Graph_object", KV_GRAPH "/x3", nullptr, Number, nullptr},
+    {Field::Graph_y3, "Graph_object", KV_GRAPH "/y3", nullptr, Number, nullptr},
+    {Field::Graph_x4, "Graph_object", KV_GRAPH "/x4", nullptr, Number, nullptr},
+    {Field::Graph_y4, "Graph_object", KV_GRAPH "/y4", nullptr, Number, nullptr},
 }};
 
 #undef KV_HEAT
 #undef KV_LANE
 #undef KV_STREAM
 #undef KV_CLASS
+#undef KV_BOX
+#undef KV_TRACE
+#undef KV_GRAPH
 
 constexpr bool Rows_In_Field_Order() {
     for (size_t i = 0; i < Field_Table.size(); ++i)
@@ -91,6 +183,7 @@ T Decode(const Field_Row& row, const std::string& text) {
     if constexpr (std::is_same_v<T, bool>) {
         if (row.codec == Regatta_Flag) return Text_To_Bool(text);
         if (row.codec == Stream_Flag) return Stream_Flag_Value(text);
+        if (row.codec == Figure_Flag) return Figure_Flag_Value(text);
     } else if constexpr (std::is_same_v<T, int16_t>) {
         if (row.codec == Number) return CInt(text);
         if (row.codec == Leading_Number) return CInt(header::Leading_Number(text));
@@ -99,6 +192,7 @@ T Decode(const Field_Row& row, const std::string& text) {
         if (row.codec == Leading_Number) return CLng(header::Leading_Number(text));
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (row.codec == Text) return text;
+        if (row.codec == Numeric_Text) return Is_Numeric(text) ? text : std::string("0");
     }
     Raise(errTypeMismatch);
 }
@@ -106,12 +200,12 @@ T Decode(const Field_Row& row, const std::string& text) {
 template <class T>
 std::string Encode(const Field_Row& row, const T& value) {
     if constexpr (std::is_same_v<T, bool>) {
-        if (row.codec == Regatta_Flag) return Bool_To_Text(value);
+        if (row.codec == Regatta_Flag || row.codec == Figure_Flag) return Bool_To_Text(value);
         if (row.codec == Stream_Flag) return Stream_Flag_Text(value);
     } else if constexpr (std::is_integral_v<T>) {
         if (row.codec == Number || row.codec == Leading_Number) return std::to_string(value);
     } else if constexpr (std::is_same_v<T, std::string>) {
-        if (row.codec == Text) return value;
+        if (row.codec == Text || row.codec == Numeric_Text) return value;
     }
     Raise(errTypeMismatch);
 }
@@ -122,6 +216,10 @@ pugi::xml_node Find_Element(const pugi::xml_node& document, const char* path, co
     variables.set("lane", std::to_string(keys.lane).c_str());
     variables.set("stream", std::to_string(keys.stream).c_str());
     variables.set("class", std::to_string(keys.marathon_class).c_str());
+    variables.set("box", std::to_string(keys.box).c_str());
+    variables.set("channel", std::to_string(keys.channel).c_str());
+    variables.set("object", std::to_string(keys.object).c_str());
+    variables.set("line", std::to_string(keys.line).c_str());
     const pugi::xpath_query query(path, &variables);
     return query.evaluate_node(document).node();
 }
@@ -155,8 +253,16 @@ T Get_Field(const pugi::xml_node& document, Field field, const Record_Keys& keys
 template <class T>
 void Let_Field(pugi::xml_node document, Field field, const Record_Keys& keys, const T& value) {
     const Field_Row& row = Row(field);
-    const std::string text = Encode(row, value);
-    Set_Element_Text(Select_Element(document, row.let_path ? row.let_path : row.path, keys), text);
+    const auto write = [&] {
+        const std::string text = Encode(row, value);
+        Set_Element_Text(Select_Element(document, row.let_path ? row.let_path : row.path, keys), text);
+    };
+    if (row.let_failure == Passes) return write();
+    try {
+        write();
+    } catch (const std::exception&) {
+        if (row.let_failure == Flags_Error) Set_Error_Flag_And_Flush();
+    }
 }
 
 template std::string Get_Field<std::string>(const pugi::xml_node&, Field, const Record_Keys&);
@@ -171,6 +277,21 @@ template void Let_Field<bool>(pugi::xml_node, Field, const Record_Keys&, const b
 std::string Stream_Flag_Text(bool flag) { return flag ? "t" : "f"; }
 
 bool Stream_Flag_Value(const std::string& text) { return text == "t"; }
+
+bool Figure_Flag_Value(const std::string& text) {
+    // The default document writes "f", which is no Boolean text of its own.
+    if (text == "f") return false;
+    std::string word = text;
+    for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (word == "true") return true;
+    if (word == "false") return false;
+    return Text_To_Number(text) != 0;  // error 13 for any other text
+}
+
+Field Comment_Field(int16_t number) {
+    if (number < 1 || number > File_Comments) Raise(errSubscript, "No file comment " + std::to_string(number));
+    return static_cast<Field>(static_cast<int>(Field::File_comment1) + number - 1);
+}
 
 double Leading_Number(const std::string& text) {
     std::string number;

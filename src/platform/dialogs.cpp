@@ -2,6 +2,7 @@
 
 #include "platform/seam.h"
 
+#include <iostream>
 #include <regex>
 #include <sstream>
 #include <vector>
@@ -9,6 +10,44 @@
 namespace kv::platform {
 
 Dialogs& dialogs() { return Seam<Dialogs>::get(); }
+
+MsgResult Closed_Box_Answer(int buttons) {
+    switch (buttons) {
+        case vbOKOnly: return vbOK;
+        case vbYesNo: return vbNo;
+        case vbAbortRetryIgnore: return vbAbort;
+        default: return vbCancel;
+    }
+}
+
+namespace {
+// No window system, so nobody to answer: the prompt is written where an operator may read it
+// afterwards, and answered as cancelled.
+class ConsoleDialogs final : public Dialogs {
+public:
+    MsgResult message(const MessageRequest& request) override {
+        std::cerr << request.text << std::endl;
+        return Closed_Box_Answer(request.buttons());
+    }
+    std::string input(const InputRequest& request) override {
+        std::cerr << request.prompt << std::endl;
+        return {};
+    }
+    std::string open_file(const OpenFileRequest& request) override {
+        std::cerr << request.title << std::endl;
+        return {};
+    }
+    std::string pick_folder(const FolderRequest& request) override {
+        std::cerr << request.title << std::endl;
+        return {};
+    }
+};
+}  // namespace
+
+Dialogs& Dialogs::real() {
+    static ConsoleDialogs instance;
+    return instance;
+}
 
 namespace {
 std::vector<std::string> split_bars(const std::string& text) {

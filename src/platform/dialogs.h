@@ -72,10 +72,17 @@ public:
     // The chosen folder; empty when cancelled.
     virtual std::string pick_folder(const FolderRequest& request) = 0;
 
+    // The form without windows (a program with no window system: the tools, the benchmarks):
+    // each prompt goes to the standard error stream and is answered as cancelled. The windowed
+    // program installs Qt's dialogs over it when it starts (Install_Window_Services).
     static Dialogs& real();
 };
 
 Dialogs& dialogs();
+
+// The answer of a message box closed without a button, as its Escape key gives it: OK for a box
+// with OK only, No for Yes/No, Abort for Abort/Retry/Ignore, else Cancel.
+MsgResult Closed_Box_Answer(int buttons);
 
 // Converts "Label|*.a;*.b|Label 2|*.c" into Qt's "Label (*.a *.b);;Label 2 (*.c)".
 std::string Convert_File_Filter(const std::string& filter);

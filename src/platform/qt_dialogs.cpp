@@ -1,5 +1,6 @@
-// The real dialogs: Qt's message box, input dialog, file dialog and folder picker.
-#include "platform/dialogs.h"
+// The dialogs of the windowed program: Qt's message box, input dialog, file dialog and folder
+// picker.
+#include "platform/qt_dialogs.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -95,7 +96,7 @@ public:
 
 }  // namespace
 
-Dialogs& Dialogs::real() {
+Dialogs& Qt_Dialogs() {
     static QtDialogs instance;
     return instance;
 }

@@ -51,12 +51,7 @@ MsgResult ScriptedDialogs::message(const MessageRequest& request) {
     const Line* line = take(Kind::Message, request.text);
     if (line) return line->message_answer;
     // Unexpected: answer as the box's Escape would, so the code under test takes its cancel path.
-    switch (request.buttons()) {
-        case vbOKOnly: return vbOK;
-        case vbYesNo: return vbNo;
-        case vbAbortRetryIgnore: return vbAbort;
-        default: return vbCancel;
-    }
+    return Closed_Box_Answer(request.buttons());
 }
 
 std::string ScriptedDialogs::input(const InputRequest& request) {

@@ -9,6 +9,25 @@
 
 namespace kv {
 
+Chunk_Walk_End Walk_RIFF_Chunks(const Binary_File& file, int64_t start, int64_t limit, Odd_Chunk_Size odd,
+                                const std::function<Chunk_Step(const RIFF_Chunk&)>& visit) {
+    RIFF_Chunk chunk;
+    chunk.offset = start;
+    while (chunk.offset + 1 < limit) {
+        uint8_t header[8];
+        if (file.read_at(chunk.offset, header, sizeof header) < sizeof header) return Chunk_Walk_End::Short_Header;
+        chunk.code.assign(reinterpret_cast<const char*>(header), 4);
+        chunk.size = LE32(header + 4);
+        chunk.span = odd == Odd_Chunk_Size::Rounded_Up ? (chunk.size + 1) / 2 * 2 : chunk.size;
+        switch (visit(chunk)) {
+            case Chunk_Step::Over: chunk.offset += 8 + chunk.span; break;
+            case Chunk_Step::Into_List: chunk.offset += 12; break;
+            case Chunk_Step::Stop: return Chunk_Walk_End::Stopped;
+        }
+    }
+    return Chunk_Walk_End::Limit;
+}
+
 std::string Read_QDXM_Text(const Binary_File& file, int64_t qdxm_pos) {
     uint8_t header[8];
     if (file.read_at(qdxm_pos - 1, header, 8) < 8) return {};
@@ -23,13 +42,9 @@ AVI_Chunk_Positions Parse_Chunks(const Binary_File& file) {
     try {
         uint8_t riff[12];
         if (file.read_at(0, riff, 12) < 12) return found;
-        const int64_t end_mark = LE32(riff + 4);
-        int64_t p = 13;
-        while (p < end_mark) {
-            uint8_t header[8];
-            if (file.read_at(p - 1, header, 8) < 8) return found;
-            const std::string id(reinterpret_cast<const char*>(header), 4);
-            const int64_t next = p + 8 + LE32(header + 4);
+        const auto note = [&](const RIFF_Chunk& chunk) {
+            const int64_t p = chunk.offset + 1;
+            const std::string& id = chunk.code;
             if (id == "JUNK" || id == "JUNQ") found.JUNK_pos = p + 8;
             if (id == "QDXM") {
                 found.QDXM_Pos = p;
@@ -41,8 +56,10 @@ AVI_Chunk_Positions Parse_Chunks(const Binary_File& file) {
             } else if (id.compare(0, 3, "VNA") == 0 && id[3] >= '1' && id[3] <= '5') {
                 found.VNA_Pos[static_cast<size_t>(id[3] - '1')] = p;
             }
-            p = next;
-        }
+            return Chunk_Step::Over;
+        };
+        if (Walk_RIFF_Chunks(file, 12, LE32(riff + 4), Odd_Chunk_Size::As_Written, note) != Chunk_Walk_End::Limit)
+            return found;
     } catch (const std::exception&) {
         return found;  // a failed read ends the walk; what was noted stays
     }

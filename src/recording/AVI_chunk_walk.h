@@ -1,16 +1,49 @@
 #pragma once
-// The recording object's walk over the top-level chunks of an AVI file: where the chunks of the
-// capture station lie ("QDXM" with the recording's XML header, "VNA1" to "VNA5", "VNHD") and
-// the idx1 index. Positions are 1-based (the first byte of the file is position 1), as the
-// recording object's binary file access counts them.
+// Walking the chunks of a RIFF (AVI) file, and the recording object's walk over the top-level
+// chunks: where the chunks of the capture station lie ("QDXM" with the recording's XML header,
+// "VNA1" to "VNA5", "VNHD") and the idx1 index.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
 namespace kv {
 
 class Binary_File;
+
+// How a walk steps over a chunk of odd size. RIFF pads such a chunk's data with one byte: the
+// AVI structure reader (clsAVIInfo) rounds the size up and so steps over the pad; the recording
+// object's walk (Parse_Chunks) takes the size as written and then reads the next header one byte
+// early, as the capture station's own reader does.
+enum class Odd_Chunk_Size { Rounded_Up, As_Written };
+
+// One chunk header that a walk met. Offsets count from the file's first byte (0).
+struct RIFF_Chunk {
+    int64_t offset = 0;  // of the chunk header
+    std::string code;    // its four characters (Latin-1 bytes as read)
+    int64_t size = 0;    // the data size as written
+    int64_t span = 0;    // the data size the walk steps over: `size`, or `size` rounded up to even
+    int64_t data() const { return offset + 8; }
+};
+
+// What the walk does after a chunk: steps over its data, goes on with the first chunk inside a
+// list (the chunk's offset + 12, after its list type), or ends.
+enum class Chunk_Step { Over, Into_List, Stop };
+
+// Why a walk ended: the next header is at or beyond the limit, the file holds no whole header
+// there, or the visitor stopped it.
+enum class Chunk_Walk_End { Limit, Short_Header, Stopped };
+
+// Visits the chunk headers from offset `start` while the next header's 1-based position
+// (offset + 1) is below `limit`. Read failures and what the visitor throws pass to the caller;
+// every step moves on by at least 8 bytes, so a walk always ends.
+Chunk_Walk_End Walk_RIFF_Chunks(const Binary_File& file, int64_t start, int64_t limit, Odd_Chunk_Size odd,
+                                const std::function<Chunk_Step(const RIFF_Chunk&)>& visit);
+
+// ---- The recording object's walk ----
+// Positions are 1-based (the first byte of the file is position 1), as the recording object's
+// binary file access counts them.
 
 struct AVI_Chunk_Positions {
     int64_t QDXM_Pos = 0;
@@ -26,10 +59,9 @@ struct AVI_Chunk_Positions {
     bool completed = false;
 };
 
-// Walks the chunks from position 13 while the position is below the RIFF header's size field.
-// A chunk's size is taken as written: an odd size is not rounded up to even, so the walk then
-// reads the next header one byte early (as the capture station's own reader does). Never
-// reports; a failure just ends the walk.
+// Walks the top-level chunks from position 13 while the position is below the RIFF header's size
+// field, taking each chunk's size as written (Odd_Chunk_Size::As_Written). Never reports; a
+// failure just ends the walk.
 AVI_Chunk_Positions Parse_Chunks(const Binary_File& file);
 
 // The text of the QDXM chunk whose header is at `qdxm_pos`: its data up to the first zero byte,

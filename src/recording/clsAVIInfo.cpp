@@ -1,6 +1,7 @@
 // Reading an AVI file's chunk tree.
 #include "recording/clsAVIInfo.h"
 
+#include "recording/AVI_chunk_walk.h"
 #include "recording/binary_file.h"
 #include "support/errors.h"
 #include "support/file_helpers.h"
@@ -102,31 +103,26 @@ void clsAVIInfo::take_main_header(const Main_Header& main) {
 }
 
 void clsAVIInfo::walk_chunks(const Binary_File& file, int64_t length, const Main_Header& main) {
-    // p is the offset of the next chunk header; every step moves it on by at least 8 bytes, and
-    // the walk ends at the end of the file.
-    int64_t p = Main_Header_End;
     int64_t info_left = 0;  // bytes of the INFO list still to come
     Stream_Header current;
-    do {
-        std::array<uint8_t, 12> header{};
-        if (file.read_at(p, header.data(), 8) < 8) break;  // no whole chunk header left
-        const std::string code = code_at(&header[0]);
-        const int64_t size = LE32(&header[4]);
-        const int64_t s = (size + 1) / 2 * 2;
-        const int64_t body = p + 8;
-        const bool is_list = code == "LIST";
+    const auto read = [&](const RIFF_Chunk& chunk) {
+        const std::string& code = chunk.code;
+        const int64_t size = chunk.size;
+        const int64_t s = chunk.span;
+        const int64_t body = chunk.data();
 
-        if (is_list) {
-            file.read_filled(body, &header[8], 4);
-            const std::string type = code_at(&header[8]);
+        if (code == "LIST") {
+            uint8_t type_bytes[4] = {};
+            file.read_filled(body, type_bytes, 4);
+            const std::string type = code_at(type_bytes);
             if (type == "movi") {
                 movie_offset_ = body;
-                p += s + 8;  // the movie data is never read
-            } else {
-                if (type == "INFO") info_left = s;
-                p += 12;  // on with the list's first chunk
+                return Chunk_Step::Over;  // the movie data is never read
             }
-        } else if (code == "strh") {
+            if (type == "INFO") info_left = s;
+            return Chunk_Step::Into_List;
+        }
+        if (code == "strh") {
             std::array<uint8_t, Stream_Header_Bytes> stream{};
             file.read_filled(body, stream.data(), stream.size());
             current = {code_at(&stream[0]), code_at(&stream[4])};
@@ -156,7 +152,7 @@ void clsAVIInfo::walk_chunks(const Binary_File& file, int64_t length, const Main
                 }
             }
         } else if (code == "idx1") {
-            index_offset_ = p;
+            index_offset_ = chunk.offset;
         } else if (code == "JUNK" || code == "JUNQ") {
             pad_bytes_ += s;
         } else if (info_left > 0) {
@@ -166,16 +162,16 @@ void clsAVIInfo::walk_chunks(const Binary_File& file, int64_t length, const Main
                              TrimNull(Latin1_To_Utf8(std::string(text.begin(), text.end())))});
         }
 
-        if (!is_list) {
-            // A chunk that claims more bytes than the file holds ends the walk.
-            if (body + size > length) {
-                raise_read_error("File too large to parse");
-                break;
-            }
-            p += s + 8;
-            if (info_left != 0) info_left = std::max<int64_t>(0, info_left - (s + 8));
+        // A chunk that claims more bytes than the file holds ends the walk.
+        if (body + size > length) {
+            raise_read_error("File too large to parse");
+            return Chunk_Step::Stop;
         }
-    } while (p + 1 < length);
+        if (info_left != 0) info_left = std::max<int64_t>(0, info_left - (s + 8));
+        return Chunk_Step::Over;
+    };
+    // Every chunk inside the lists, in file order; the walk ends at the end of the file.
+    Walk_RIFF_Chunks(file, Main_Header_End, length, Odd_Chunk_Size::Rounded_Up, read);
 }
 
 void clsAVIInfo::read_video_format(const Binary_File& file, int64_t body, int64_t body_size, int64_t length) {

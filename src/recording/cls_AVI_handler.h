@@ -3,7 +3,8 @@
 // one of five kinds (qd2 and qd1, vdv, AVI, raw DV), keeps the file open for binary access while
 // the operator works on it, fetches one frame of one camera stream on request together with the
 // frame's capture record, and owns the recording's header document, the AVI structure reader
-// and index, the frame buffers and the pictures used for decoding and display.
+// and index, the frame buffers, the display pipeline of the field display and the pictures
+// used for decoding and whole frames.
 //
 // The program holds one instance, Current_Recording(); the converter of older recordings makes
 // a second one for the recording it writes.
@@ -17,7 +18,11 @@
 //   cls_AVI_handler_writer.cpp   writing the header back into the file, laying out new recordings
 //   cls_AVI_handler_properties.cpp         the header fields as typed properties
 //   cls_AVI_handler_properties_streams.cpp stream flags, selection rectangle, camera data
-//   cls_AVI_handler_display.cpp  decoding, field extraction, the turn and painting
+//   cls_AVI_handler_properties_analysis.cpp the other programs' fields: weight data, player
+//                                           comment, reference model, the selected clip
+//   cls_AVI_handler_display.cpp  decoding and the field display, whose pictures the display
+//                                pipeline keeps (display_pipeline.h)
+//   cls_AVI_handler_frame_display.cpp  whole frames (playback), one function per display mode
 //   cls_AVI_handler_race_time.cpp  field numbering, frame timing and the race time of a field
 //
 // File positions that the members keep (Frame_Position, the AVI chunk positions, XML_Start)
@@ -29,6 +34,7 @@
 #include "recording/DV_extra_data.h"
 #include "recording/binary_file.h"
 #include "recording/cls_IDX.h"
+#include "recording/display_pipeline.h"
 #include "recording/qd_file_records.h"
 #include "recording/recording_kind.h"
 #include "support/bitmap_info.h"
@@ -100,6 +106,10 @@ public:
 
     // Reads the qd file header and loads the header document from the XML text after it.
     void Get_QDX_header();
+    // Writes the vdv header record back at the start of the open vdv file. A failure, as well as
+    // an open file that is no vdv recording (whose first bytes are its own header), is shown in
+    // a message box and nothing is written.
+    void Rewrite_DV_header();
     // Fills the stream table of streams 1 to Num_Video_streams from the header document.
     void Read_Stream_Info();
 
@@ -332,6 +342,25 @@ public:
     int16_t SelRect_width() const;
     int16_t Selrect_Height() const;
 
+    // The other programs' fields (cls_AVI_handler_properties_analysis.cpp).
+    bool Has_weight_data();
+    std::string Player_Comment();
+    // Stores the comment and writes the header [file]; the first argument is not used.
+    bool Update_Player_Comment(int16_t player, const std::string& comment);
+    // Stream 1's reference model: its size factor, returned as a Single, and offsets.
+    float model_size_factor();
+    int16_t model_X_offset();
+    int16_t model_Y_offset();
+    // The clip's selected first and last field. A vdv recording keeps them in its header record,
+    // 16 bits each: the let refuses a value beyond 16 bits (error 6) before it changes anything,
+    // then writes the record into the file (Rewrite_DV_header). Any other recording keeps them
+    // as stream 1's sel_start and sel_end in the header document (the let changes only the
+    // document); the get reads 0 for a recording without a header document.
+    void Selection_start(int32_t field);
+    int32_t Selection_start();
+    void Selection_end(int32_t field);
+    int32_t Selection_end();
+
     // DV camera data of the frame in the buffer.
     // DV content: reads frame 1 of stream 1 when no frame is in the buffer; false otherwise.
     bool Wide_Screen();
@@ -343,7 +372,7 @@ public:
     std::string Timecode_string();
     // Writes the frame in the buffer to "temp/dv_frame.dv" under the root folder.
     void xWrite_DV_frame();
-    // ---- Field and frame display (cls_AVI_handler_display.cpp) ----
+    // ---- Field and frame display (cls_AVI_handler_display.cpp, cls_AVI_handler_frame_display.cpp) ----
     //
     // A "picture box" is the paint device the window shows (normally its backing image, which
     // the window then shows with one paint call); its width and height in pixels are the scale
@@ -404,7 +433,8 @@ public:
 
     int32_t Current_Frame() const { return m_Current_Frame; }
     int32_t Current_Field() const { return m_Current_Field; }
-    int32_t Last_Field_Shown() const { return m_Last_Field_Shown; }
+    // The field on the picture box whole, drawn last; 0 when none.
+    int32_t Last_Field_Shown() const;
     // The frame whose decoded picture stream `stream` (1 to 3) holds; 0 when none.
     int32_t Decoded_Frame(int16_t stream) const;
     // 1 when the last decode succeeded, 0 when it failed.
@@ -591,6 +621,16 @@ private:
     Draw_Result Draw_Field_Body(int32_t field_no, QPaintDevice& target, int16_t stream_number, bool rotate);
     Draw_Result Draw_Frame_Body(int32_t frameno, QPaintDevice* target, bool mirror, int16_t stream_number,
                                 QPainter* to_dc, bool rotate);
+    // The display modes of Draw_frame, one each, after the frame was read (`target` may be null
+    // when `to_dc` is given): a frame decoded beforehand (nothing makes those), the frame turned
+    // clockwise, mirrored, the stream's selection rectangle over the box, the frame as it is
+    // (playback), and the overlay modes.
+    Draw_Result Draw_Pre_Decoded_Frame(int32_t frameno, QPaintDevice* target, QPainter* to_dc);
+    platform::DvDecodeStatus Draw_Turned_Frame(QPaintDevice* target, QPainter* to_dc);
+    platform::DvDecodeStatus Draw_Mirrored_Frame(QPaintDevice* target, QPainter* to_dc);
+    platform::DvDecodeStatus Draw_Selected_Part(QPaintDevice* target);
+    platform::DvDecodeStatus Draw_Plain_Frame(QPaintDevice* target, QPainter* to_dc);
+    platform::DvDecodeStatus Draw_Overlay_Frame(int32_t frameno, QPaintDevice* target, QPainter* to_dc);
     // The stand-in of the platform's decode-and-stretch: decodes the frame in the buffer and
     // stretches its `source` rectangle into `destination` of the painter or picture. A frame
     // that does not decode leaves the destination black.
@@ -604,22 +644,8 @@ private:
     // Reads the frame; when that fails, forgets the frame in store (bytes and capture record).
     bool Read_Or_Forget(int32_t frame, int16_t stream);
     QSize Frame_Picture_Size() const;
-    void Make_Stream_Pictures(size_t slot);
-    void Paint_Field(QPaintDevice& target, size_t slot);
+    // Where the turned field of a stream goes in the box.
     QRect Rotated_Place(const QPaintDevice& target, int16_t stream_number) const;
-    // The field picture of a stream and the turned picture, made from the stream's decoded
-    // frame when they are next needed (the rotated view paints the field turned straight into
-    // the box and shows neither).
-    struct Pending_Picture {
-        int16_t parity = 0;  // the field still to be made; 0 when the picture is up to date
-        int32_t frame = 0;   // the decoded frame it is made from
-    };
-    bool Pending_Valid(const Pending_Picture& pending, size_t slot) const;
-    void Settle_Field_Picture(size_t slot);
-    void Settle_Rotated_Picture();
-    // The decoded frame of a stream is about to change.
-    void Frame_Picture_Changes(size_t slot, bool turned_now);
-    void Turn_Into_Rotated_Picture(cDIBSection& frame, int16_t parity);
     void Make_Overlay_Pictures(int32_t width, int32_t height);
 
     // ---- File state ----
@@ -739,11 +765,11 @@ private:
     // The DV decoder stands where the platform's DrawDib instance stood: one per recording
     // object, opened when the object starts and closed when it ends.
     std::unique_ptr<platform::DvDecoder> m_DrawDib_Handle;
+    // The field display: per stream the decoded frame and its field, the turned picture, and
+    // the field on the box.
+    Display_Pipeline m_Display;
     cDIBSection m_Whole_Frame_DIB;          // 720 x 576, made at creation
     cDIBSection m_Whole_Frame_Rotated_DIB;  // 576 x 720, made at creation
-    std::unique_ptr<cDIBSection> m_Rotated_DIB;  // 576 x 720, made anew by every open
-    std::array<std::unique_ptr<cDIBSection>, 3> m_Frame_DIB;  // per stream, made on use
-    std::array<std::unique_ptr<cDIBSection>, 3> m_Field_DIB;  // per stream, made on use
     // Window-sized pictures: new and empty at every open, their bitmaps made on first use,
     // released by Close_File.
     std::unique_ptr<cDIBSection> m_Overlay_Ref_DIB;
@@ -753,8 +779,6 @@ private:
     // The screen-compatible memory context and its two frame-sized bitmaps: two pictures of
     // the frame size; the first one's own context is the memory context.
     std::array<std::unique_ptr<cDIBSection>, 2> m_Compatible_Bitmaps;
-    std::array<int32_t, 3> m_Decoded_Frame{};
-    int32_t m_Last_Field_Shown = 0;
     bool m_Overlay_DIBs_Ready = false;
     bool m_Selection_Rect_On = false;
     bool m_Pre_Decoded = false;
@@ -765,9 +789,6 @@ private:
     int32_t m_Current_Frame = 0;
     int32_t m_eff_frameno = 0;
     int16_t m_Field_To_Show = 0;
-    int16_t m_Last_Field_Stream = 0;     // stream of the field drawn last by Draw_field_3
-    int32_t m_Last_Field_Frame = 0;      // the frame in the buffer when it was drawn
-    bool m_Shown_By_Draw_field = false;  // the last field shown came from Draw_field
     float m_Effective_time = 0;
     int16_t m_Overlay = 0;
     int16_t m_Blend_faktor = 0;
@@ -777,9 +798,6 @@ private:
     std::array<uint8_t, Trace_Record_Size> m_Trace_Record{};
     // The decoded frame when a decode is stretched or cut rather than taken whole.
     cDIBSection m_Decode_Picture;
-    std::array<Pending_Picture, 3> m_Field_Pending{};
-    Pending_Picture m_Rotated_Pending{};
-    int16_t m_Rotated_Pending_Stream = 0;
 
     // ---- Race time and synchronisation state ----
     double m_Base_Time = 0;

@@ -161,7 +161,7 @@ const uint8_t* cls_AVI_handler::Extra_Data_Addr() const {
     return m_Frame_Buffer.data() + Extra_Data_Offset;
 }
 
-void cls_AVI_handler::Force_Reread_Frame() { m_Decoded_Frame = {}; }
+void cls_AVI_handler::Force_Reread_Frame() { m_Display.Forget_Decoded_Frames(); }
 
 std::string cls_AVI_handler::Read_Comment() const { return m_DV_extra_data ? m_DV_extra_data->Comment() : std::string(); }
 

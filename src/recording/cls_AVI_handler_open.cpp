@@ -133,8 +133,7 @@ void cls_AVI_handler::Forget_Previous_Recording() {
 }
 
 void cls_AVI_handler::Make_Display_Resources(const std::string& path) {
-    if (!m_Rotated_DIB) m_Rotated_DIB = std::make_unique<cDIBSection>();
-    m_Rotated_DIB->Create(576, 720);
+    m_Display.Renew_Turned_Picture();
     // The screen-compatible memory context with its two frame-sized bitmaps (the first one
     // selected): here two pictures of the frame size, the first one's context serving.
     for (auto& bitmap : m_Compatible_Bitmaps) {
@@ -212,8 +211,8 @@ void cls_AVI_handler::Reset_Closed_State() {
     m_File_Initiated = false;
     m_SSCD_Offset.reset();
     m_Frame_in_store = 0;
-    m_Last_Field_Shown = 0;
-    m_Decoded_Frame = {};
+    m_Display.Forget_Shown_Field();
+    m_Display.Forget_Decoded_Frames();
     m_Overlay_DIBs_Ready = false;
     m_Selection_Rect_On = false;
     m_Pre_Decoded = false;

@@ -2,8 +2,9 @@
 
 #include "platform/clock.h"
 #include "support/error_report.h"
+#include "support/error_report_print.h"
 #include "support/globals.h"
-#include "support/window_helpers.h"
+#include "support/widget_helpers.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

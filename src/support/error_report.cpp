@@ -2,11 +2,9 @@
 
 #include "platform/clock.h"
 #include "platform/dialogs.h"
-#include "platform/printers.h"
 #include "platform/program_end.h"
 #include "platform/seam.h"
 #include "platform/url_opener.h"
-#include "support/QDX_error_form.h"
 #include "support/errors.h"
 #include "support/file_helpers.h"
 #include "support/globals.h"
@@ -15,10 +13,7 @@
 #include "support/startup.h"
 #include "support/text_codec.h"
 #include "support/trace.h"
-#include "support/twips_canvas.h"
 
-#include <QApplication>
-#include <QPrinter>
 #include <QRegularExpression>
 #include <fstream>
 #include <iostream>
@@ -28,7 +23,8 @@ namespace kv {
 namespace {
 constexpr const char* CRLF = "\r\n";
 
-// Without a window system (a command-line run) the report goes to the standard error stream.
+// Without windows (a command-line run, or before the program installs its report window) the
+// report goes to the standard error stream.
 class ConsoleErrorView final : public ErrorReportView {
 public:
     void show_report_window() override {}
@@ -45,10 +41,7 @@ private:
 
 ErrorReportView& error_report_view() { return platform::Seam<ErrorReportView>::get(); }
 
-
-// The report window when the program has its windows, else the standard error stream.
 ErrorReportView& ErrorReportView::real() {
-    if (qobject_cast<QApplication*>(QCoreApplication::instance())) return Error_Form_View_Instance();
     static ConsoleErrorView console;
     return console;
 }
@@ -166,45 +159,6 @@ void Send_Error_Mail(const std::string& report) {
     } catch (...) {
         // A mail link that cannot be opened is of no further concern.
     }
-}
-
-bool Print_Error_Report(const std::string& report) {
-    if (platform::printers().count() == 0) {
-        MsgBox("No printer availible");
-        return false;
-    }
-    bool printed = false;
-    const auto print = [&] {
-        auto printer = platform::printers().make_default_printer();
-        if (!printer) Raise(68);
-        QPainter painter;
-        if (!painter.begin(printer.get())) Raise(68);
-        Twips_Canvas page(painter, printer->resolution());
-        page.CurrentX = 100;
-        page.CurrentY = 100;
-        page.Set_Font_Size(24);
-        page.Print(Program_Title + " error report" + CRLF + CRLF);
-        page.Set_Font_Size(12);
-        page.Print("Printed at: " + General_Date_Time(platform::clock().now()) + CRLF);
-        page.Print(Version_Line());
-        page.Print(" Computer: " + Local_Computer_Name + CRLF);
-        page.Print(report);
-        page.Set_Bold(true);
-        page.Print("What to do with this error report?");
-        page.Set_Bold(false);
-        page.Print(std::string("To help fix the error, please report it by using any of the methods listed below!") +
-                   CRLF);
-        page.Print("1 Send by normal mail to:");
-        for (const auto& line : Support_Postal_Lines()) page.Print(line);
-        page.Print("2 E-mail to:");
-        page.Print(Support_Mail_Address() + CRLF);
-        page.Print("3 Call");
-        page.Print(Support_Phone_Text());
-        if (!painter.end()) Raise(68);
-        printed = true;
-    };
-    boxed([](const RuntimeError&) { return std::string("Printer error"); }, print, Arming::WhenTrapping);
-    return printed;
 }
 
 void Exit_Program_Now() { platform::program_end().end_now(0); }

@@ -1,6 +1,7 @@
 #pragma once
 // The error report: every error handler of the program ends up in QDX_error_handler, which
-// shows the report window, builds the report text and appends a record to errlog.txt.
+// shows the report window, builds the report text and appends a record to errlog.txt. Printing
+// a report is in the widget part (error_report_print.h).
 #include <QDateTime>
 #include <QUrl>
 #include <cstdint>
@@ -9,7 +10,9 @@
 
 namespace kv {
 
-// What QDX_error_handler needs of the report window (the real one is QDX_error_form).
+// What QDX_error_handler needs of the report window. The windowed program installs the report
+// window (QDX_error_form, widget part) when it starts; real() is the form without windows, which
+// writes each report to the standard error stream.
 class ErrorReportView {
 public:
     virtual ~ErrorReportView() = default;
@@ -71,9 +74,6 @@ QUrl Build_Mail_Link(const std::string& report, const QDateTime& when);
 // Most characters of the report that go into a mail body.
 inline constexpr size_t Mail_Body_Limit = 1500;
 void Send_Error_Mail(const std::string& report);
-
-// Prints the report on the default printer; false when there is no printer.
-bool Print_Error_Report(const std::string& report);
 
 // Ends the program at once (the report window's "Exit program").
 void Exit_Program_Now();

@@ -11,10 +11,7 @@
 #include "support/settings.h"
 #include "support/trace.h"
 
-#include <QApplication>
 #include <QGuiApplication>
-#include <QScreen>
-#include <QWidget>
 #include <filesystem>
 #include <system_error>
 
@@ -86,18 +83,6 @@ void Kelvaron_exit() {
         }
         if (Taskbar_Hidden) Show_Taskbar(true);
         Trace_Line("******Canoe_exit end");
-    });
-}
-
-void SetFormFullScreen(QWidget* window) {
-    guarded("SetFormFullScreen of Module Module_canoe", [&] {
-        if (!window) return;
-        const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-        if (screen) window->setGeometry(screen->geometry());
-        const bool framed = !(window->windowFlags() & Qt::FramelessWindowHint);
-        const bool visible = window->isVisible();
-        window->setWindowFlag(Qt::FramelessWindowHint, framed);
-        if (visible) window->show();  // a frame change hides a top-level window until shown again
     });
 }
 

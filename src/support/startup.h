@@ -1,8 +1,6 @@
 #pragma once
-// Program initialisation, the user's data folder, the exit routine and small window services.
+// Program initialisation, the user's data folder and the exit routine.
 #include <string>
-
-class QWidget;
 
 namespace kv {
 
@@ -15,8 +13,6 @@ void Kelvaron_Initialization();
 std::string AppUserData();
 // Asks whether to exit and unloads every window; Cancel leaves everything as it was.
 void Kelvaron_exit();
-// Toggles a window between its normal frame and a caption-less window over the whole screen.
-void SetFormFullScreen(QWidget* window);
 std::string Replace_Swedish_Letters(const std::string& text);
 // Does nothing; a place to stop in a debugger.
 void Debug_Breakpoint();

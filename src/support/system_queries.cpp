@@ -4,7 +4,6 @@
 
 #include "platform/dialogs.h"
 #include "support/errors.h"
-#include "support/window_helpers.h"
 
 #include <arpa/inet.h>
 #include <ifaddrs.h>
@@ -246,13 +245,6 @@ std::string Get_Share_Path(const std::string& path) {
     std::string table;
     if (!Read_Text_File("/proc/self/mountinfo", table)) Raise(errPathFileAccess);
     return Share_Path_In(table, path);
-}
-
-// ---- Windows ----
-
-void Remove_Close_Button(QWidget* window, bool revert) {
-    if (revert) Enable_Close_Menu(window);
-    else Disable_Close_Menu(window);
 }
 
 }  // namespace kv

@@ -1,15 +1,14 @@
 #pragma once
 // Questions about the machine the workstation runs on: the system's version (written into new
 // recording headers), this computer's IPv4 address (the about box), the network share behind a
-// folder (a diagnostic of the results window), and taking a window's Close command away.
+// folder (a diagnostic of the results window). Taking a window's Close command away
+// (Remove_Close_Button) is a window service of the widget part (widget_helpers.h).
 // Each routine keeps no state and shows its own failures in plain message boxes; none reports
 // to the error report window.
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
-
-class QWidget;
 
 namespace kv {
 
@@ -79,11 +78,5 @@ std::string Get_Network_Path(const std::string& local_device);
 // The share name of the path's mount (empty for a local one) followed by the path itself.
 std::string Get_Share_Path(const std::string& path);
 std::string Share_Path_In(const std::string& mount_table, const std::string& path);
-
-// ---- Windows ----
-
-// Takes the window's Close command away (no close box; Alt+F4 and the window manager's close
-// request do nothing). With `revert` the window gets it back instead.
-void Remove_Close_Button(QWidget* window, bool revert);
 
 }  // namespace kv

@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "support/errors.h"
+#include "support/globals.h"
 
 namespace kv {
 
@@ -29,6 +30,14 @@ void Flush_DV_events() {
                   platform::Do_Events();
               }
           });
+}
+
+void No_Operation() {}
+
+void Set_Error_Flag_And_Flush() {
+    No_Operation();
+    Error_Flag = true;
+    Flush_DV_events();
 }
 
 }  // namespace kv

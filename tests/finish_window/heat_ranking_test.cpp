@@ -43,6 +43,9 @@ struct Ranking_Case {
     std::vector<Lane_Entry> lanes;
     std::vector<int> first_places;  // the lanes of the first places, in order
 };
+void PrintTo(const Ranking_Case& c, std::ostream* out) {
+    *out << c.name << " (first places: lanes " << ::testing::PrintToString(c.first_places) << ")";
+}
 
 class RankingTable : public ::testing::TestWithParam<Ranking_Case> {};
 

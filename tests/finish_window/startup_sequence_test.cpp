@@ -185,6 +185,9 @@ struct Command_Line_Case {
     std::string command_line;  // "<file>", "<missing>" and "<folder>" stand for paths of the test
     bool opens;
 };
+void PrintTo(const Command_Line_Case& c, std::ostream* out) {
+    *out << c.name << ": " << ::testing::PrintToString(c.command_line) << (c.opens ? " opens it" : " opens nothing");
+}
 
 class CommandLineStartTest : public StartupSequenceTest, public ::testing::WithParamInterface<Command_Line_Case> {};
 

@@ -40,6 +40,23 @@ TEST(ScriptedDialogs, UnexpectedPromptIsAnsweredAsCancelledAndListed) {
     EXPECT_TRUE(dialogs.unanswered().empty());
 }
 
+TEST(Dialogs, WithoutWindowsEveryPromptIsAnsweredAsCancelled) {
+    // The core's own form, for programs without windows: nobody can answer, so each box is
+    // closed as its Escape key closes it and each text prompt is cancelled.
+    Dialogs& console = Dialogs::real();
+    const struct {
+        int style;
+        MsgResult answer;
+    } boxes[] = {
+        {vbOKOnly, vbOK},         {vbOKCancel | vbDefaultButton1, vbCancel}, {vbYesNo, vbNo},
+        {vbYesNoCancel, vbCancel}, {vbAbortRetryIgnore, vbAbort},            {vbRetryCancel | vbCritical, vbCancel},
+    };
+    for (const auto& box : boxes) EXPECT_EQ(console.message({"Overwrite?", "", box.style}), box.answer) << box.style;
+    EXPECT_EQ(console.input({"New filename?", "Name change", "a.qd2"}), "");
+    EXPECT_EQ(console.open_file({"Open recording", "Kelvaron files|*.qd2", "/"}), "");
+    EXPECT_EQ(console.pick_folder({"Export folder", "/"}), "");
+}
+
 TEST(MessageRequest, SplitsTheStyleWord) {
     const MessageRequest request{"x", "", vbOKCancel | vbCritical | vbDefaultButton2};
     EXPECT_EQ(request.buttons(), vbOKCancel);

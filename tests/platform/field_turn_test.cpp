@@ -38,6 +38,7 @@ Bgr Nearest(const OwnedPicture& source, const QRect& destination, int x, int y) 
 struct Size_Case {
     int width, height;
 };
+void PrintTo(const Size_Case& size, std::ostream* out) { *out << size.width << " x " << size.height; }
 
 class FieldTurnTest : public ::testing::TestWithParam<Size_Case> {};
 

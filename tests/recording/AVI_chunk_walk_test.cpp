@@ -4,8 +4,109 @@
 #include "kv_test.h"
 #include "riff_builder.h"
 
+#include <ostream>
+#include <vector>
+
 namespace kv::test {
 namespace {
+
+// ---- The walk both readers use ----
+
+struct Met_Chunk {
+    int64_t offset;
+    std::string code;
+    bool operator==(const Met_Chunk&) const = default;
+};
+void PrintTo(const Met_Chunk& chunk, std::ostream* out) {
+    *out << ::testing::PrintToString(chunk.code) << " at " << chunk.offset;
+}
+
+class RiffWalkTest : public KvTest {
+protected:
+    std::string file_of(const std::string& bytes) {
+        const std::string path = temp_path("root/walk.riff");
+        Write_File_Bytes(path, bytes);
+        return path;
+    }
+};
+
+struct Odd_Size_Case {
+    const char* name;
+    Odd_Chunk_Size rule;
+    std::vector<Met_Chunk> met;
+};
+void PrintTo(const Odd_Size_Case& c, std::ostream* out) { *out << c.name; }
+
+class OddSizeRuleTest : public RiffWalkTest, public ::testing::WithParamInterface<Odd_Size_Case> {};
+
+TEST_P(OddSizeRuleTest, TheRuleDecidesWhereTheChunkAfterAnOddOneIsRead) {
+    // "JUNK" with 5 bytes of data and its pad byte, then "QDXM" and "idx1".
+    const std::string bytes = "RIFF" + LE32_Bytes(0) + "AVI " + Chunk("JUNK", "12345") + Chunk("QDXM", "<x/>") +
+                              Chunk("idx1", std::string(16, '\0'));
+    const Binary_File file(file_of(bytes));
+    std::vector<Met_Chunk> met;
+    const Chunk_Walk_End end = Walk_RIFF_Chunks(file, 12, static_cast<int64_t>(bytes.size()), GetParam().rule,
+                                                [&](const RIFF_Chunk& chunk) {
+                                                    met.push_back({chunk.offset, chunk.code});
+                                                    return Chunk_Step::Over;
+                                                });
+    EXPECT_EQ(met, GetParam().met);
+    EXPECT_EQ(end, Chunk_Walk_End::Limit);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, OddSizeRuleTest,
+    ::testing::Values(
+        // The structure reader's rule: over the pad byte to the next header.
+        Odd_Size_Case{"RoundedUp", Odd_Chunk_Size::Rounded_Up, {{12, "JUNK"}, {26, "QDXM"}, {38, "idx1"}}},
+        // The recording object's rule: one byte early, into the pad byte; the size read there
+        // ("M" and the next size field) reaches past the end of the file.
+        Odd_Size_Case{"AsWritten", Odd_Chunk_Size::As_Written, {{12, "JUNK"}, {25, std::string("\0QDX", 4)}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RiffWalkTest, ListsAreEnteredOrSteppedOverAndTheVisitorCanStop) {
+    const std::string inside = Chunk("strh", "ab") + Chunk("strf", "cd");
+    const std::string bytes = "RIFF" + LE32_Bytes(0) + "AVI " + List("strl", inside) + List("movi", Chunk("00dc", "ef")) +
+                              Chunk("stop", "") + Chunk("idx1", "");
+    const Binary_File file(file_of(bytes));
+    std::vector<std::string> codes;
+    const Chunk_Walk_End end =
+        Walk_RIFF_Chunks(file, 12, static_cast<int64_t>(bytes.size()), Odd_Chunk_Size::Rounded_Up,
+                         [&](const RIFF_Chunk& chunk) {
+                             codes.push_back(chunk.code);
+                             if (chunk.code == "stop") return Chunk_Step::Stop;
+                             if (chunk.code != "LIST") return Chunk_Step::Over;
+                             // Into the stream list, over the movie list.
+                             return chunk.size == static_cast<int64_t>(inside.size()) + 4 ? Chunk_Step::Into_List
+                                                                                          : Chunk_Step::Over;
+                         });
+    EXPECT_EQ(codes, (std::vector<std::string>{"LIST", "strh", "strf", "LIST", "stop"}));
+    EXPECT_EQ(end, Chunk_Walk_End::Stopped);
+}
+
+TEST_F(RiffWalkTest, TheWalkEndsAtTheLimitOrWhereNoWholeHeaderIsLeft) {
+    const std::string bytes = "RIFF" + LE32_Bytes(0) + "AVI " + Chunk("JUNK", "ab") + Chunk("idx1", "") + "id";
+    const Binary_File file(file_of(bytes));
+    const auto codes_until = [&](int64_t limit, Chunk_Walk_End expected_end) {
+        std::vector<std::string> codes;
+        EXPECT_EQ(Walk_RIFF_Chunks(file, 12, limit, Odd_Chunk_Size::As_Written,
+                                   [&](const RIFF_Chunk& chunk) {
+                                       codes.push_back(chunk.code);
+                                       return Chunk_Step::Over;
+                                   }),
+                  expected_end)
+            << "limit " << limit;
+        return codes;
+    };
+    // A header is read while its 1-based position is below the limit: "idx1" is at offset 22.
+    EXPECT_EQ(codes_until(24, Chunk_Walk_End::Limit), (std::vector<std::string>{"JUNK", "idx1"}));
+    EXPECT_EQ(codes_until(23, Chunk_Walk_End::Limit), (std::vector<std::string>{"JUNK"}));
+    EXPECT_EQ(codes_until(12, Chunk_Walk_End::Limit), (std::vector<std::string>{}));
+    // Two bytes after "idx1" are no header.
+    EXPECT_EQ(codes_until(1000, Chunk_Walk_End::Short_Header), (std::vector<std::string>{"JUNK", "idx1"}));
+}
+
+// ---- The recording object's walk ----
 
 class ChunkWalkTest : public KvTest {
 protected:

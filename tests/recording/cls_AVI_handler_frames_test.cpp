@@ -200,8 +200,6 @@ TEST_F(FrameReadingTest, CaptureRecordFields) {
     EXPECT_EQ(recording.Read_Comment(), "Heat 4");
     EXPECT_TRUE(recording.Linear_buffer());
     EXPECT_EQ(recording.Lap_Count(), 3);
-    EXPECT_FALSE(recording.is_Start_Cam());
-    EXPECT_EQ(recording.xTime_stamp(), 0);
     ASSERT_NE(recording.Extra_Data_Addr(), nullptr);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(recording.Extra_Data_Addr()), 4), "SSCD");
 }

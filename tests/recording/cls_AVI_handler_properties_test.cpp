@@ -244,18 +244,8 @@ TEST_F(PropertiesTest, FailuresPassToTheCaller) {
     EXPECT_EQ(recording.Pos_In_File(6), 0);
 }
 
-TEST_F(PropertiesTest, ObjectKeptValuesThatNothingSets) {
+TEST_F(PropertiesTest, ThePlayerIndexIsKept) {
     cls_AVI_handler recording;
-    EXPECT_EQ(recording.Front_View_Width(), 0);
-    EXPECT_EQ(recording.Front_View_Height(), 0);
-    EXPECT_EQ(recording.SelRect_top() + recording.SelRect_left() + recording.SelRect_right() +
-                  recording.SelRect_bottom() + recording.SelRect_width() + recording.Selrect_Height(),
-              0);
-    EXPECT_EQ(recording.model_Frame(), 0);
-    EXPECT_EQ(recording.Weight_percent(), 0);
-    EXPECT_EQ(recording.coord_x(1), 0);
-    EXPECT_EQ(recording.Hash_atype(), "");
-    EXPECT_EQ(recording.DV_date(), "");
     recording.Player_index(4);
     EXPECT_EQ(recording.p_index(), 4);
 }

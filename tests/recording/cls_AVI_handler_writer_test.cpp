@@ -279,10 +279,13 @@ TEST_F(WriterTest, HeaderThatNoLongerFitsIsRefusedAndTheFileStaysAsItWas) {
     ASSERT_TRUE(recording.Event_name("y"));
     const size_t room = 99999 - 20 - 100 - static_cast<size_t>(recording.Header_Document().XML_len());
     ASSERT_TRUE(recording.Event_name(std::string(1 + room, 'y')));
-    EXPECT_EQ(LE32_At(Read_File_Bytes(path), 12), 99999u - 20 - 100);
+    const std::string full = Read_File_Bytes(path);
+    EXPECT_EQ(LE32_At(full, 12), 99999u - 20 - 100);
+    // One byte over: refused, the file as it was and the marker where it was.
     dialogs.answer_message(refusal(path), vbOK);
     EXPECT_FALSE(recording.Event_name(std::string(2 + room, 'y')));
-    EXPECT_EQ(Read_File_Bytes(path).substr(99999, 6), "hdrend");
+    EXPECT_EQ(Read_File_Bytes(path), full);
+    EXPECT_EQ(full.substr(99999, 6), "hdrend");
 }
 
 TEST_F(WriterTest, HeaderOfAQdFileThatIsNotOpenIsWrittenAndTheFileClosedAgain) {
@@ -371,7 +374,7 @@ TEST_F(WriterTest, AviHeaderIsRewrittenInsideItsQdxmChunk) {
     EXPECT_EQ(Read_File_Bytes(path), kept);
 }
 
-TEST_F(WriterTest, AviHeaderThatFillsItsChunkLeavesNoRoomForZeroBytes) {
+TEST_F(WriterTest, AviHeaderThatFillsItsChunkFitsAndOneByteMoreDoesNot) {
     const std::string text = tools::Build_Header_XML({});
     const std::string path = Write_AVI_With_Header(temp_path("tight.avi"), text, 300);
     const std::string before = Read_File_Bytes(path);
@@ -380,10 +383,18 @@ TEST_F(WriterTest, AviHeaderThatFillsItsChunkLeavesNoRoomForZeroBytes) {
     ASSERT_TRUE(recording.Open_File(path));
     ASSERT_TRUE(recording.Event_name("f"));
     const size_t fill = size - static_cast<size_t>(recording.Header_Document().XML_len());
+
+    // Exactly the chunk's data: written, with no room left for zero bytes.
     ASSERT_TRUE(recording.Event_name(std::string(1 + fill, 'f')));
     const std::string after = Read_File_Bytes(path);
     EXPECT_EQ(after.substr(data, size), recording.Header_Document().XML_bytes());
     EXPECT_EQ(after.substr(data + size), before.substr(data + size));
+
+    // One byte over: refused, the whole file as it was.
+    dialogs.answer_message(refusal(path), vbOK);
+    EXPECT_FALSE(recording.Event_name(std::string(2 + fill, 'f')));
+    EXPECT_EQ(static_cast<size_t>(recording.Header_Document().XML_len()), size + 1);
+    EXPECT_EQ(Read_File_Bytes(path), after);
 }
 
 TEST_F(WriterTest, RecreatedHeaderIsTheDefaultDocument) {

@@ -1,6 +1,7 @@
 #include "support/error_report.h"
 
 #include "support/QDX_error_form.h"
+#include "support/error_report_print.h"
 #include "support/globals.h"
 #include "support/settings.h"
 

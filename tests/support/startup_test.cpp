@@ -3,7 +3,7 @@
 #include "support/globals.h"
 #include "support/loaded_forms.h"
 #include "support/settings.h"
-#include "support/window_helpers.h"
+#include "support/widget_helpers.h"
 
 #include "kv_test.h"
 

@@ -1,6 +1,7 @@
 #include "support/system_queries.h"
 
 #include "support/errors.h"
+#include "support/widget_helpers.h"
 
 #include "kv_test.h"
 
@@ -56,8 +57,6 @@ TEST_F(SystemQueriesTest, TheAddressShownIsNotTheLoopBackWhenAnotherExists) {
     EXPECT_EQ(HiByte(0x0101), 1);
     EXPECT_EQ(LoByte(0x0201), 1);
     EXPECT_EQ(HiByte(0xAB12), 0xAB);
-    EXPECT_TRUE(Sockets_Initialize());
-    Sockets_Cleanup();
 }
 
 TEST_F(SystemQueriesTest, ThisComputersAddressIsADottedQuad) {

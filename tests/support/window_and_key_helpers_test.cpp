@@ -1,7 +1,7 @@
 #include "support/globals.h"
 #include "support/key_helpers.h"
 #include "support/waiting.h"
-#include "support/window_helpers.h"
+#include "support/widget_helpers.h"
 
 #include "kv_test.h"
 
@@ -65,12 +65,11 @@ TEST_F(WindowHelpersTest, EdgesAndFontFitting) {
     EXPECT_EQ(picture.font().pointSize(), 10);
 }
 
-TEST_F(WindowHelpersTest, TaskbarFlagAndIde) {
+TEST_F(WindowHelpersTest, HidingTheTaskbarSetsAFlagThatShowingLeaves) {
     Show_Taskbar(false);
     EXPECT_TRUE(Taskbar_Hidden);
     Show_Taskbar(true);
-    EXPECT_TRUE(Taskbar_Hidden);  // showing leaves the flag as it is
-    EXPECT_FALSE(In_IDE());
+    EXPECT_TRUE(Taskbar_Hidden);
 }
 
 TEST_F(WindowHelpersTest, DoSleepWaitsOnTheClock) {
@@ -82,6 +81,16 @@ TEST_F(WindowHelpersTest, DoSleepWaitsOnTheClock) {
     EXPECT_GE(clock.slept() - before, 30u);
     Flush_DV_events();
     EXPECT_GE(clock.slept() - before, 1030u);
+}
+
+TEST_F(WindowHelpersTest, SetErrorFlagAndFlushMarksAndWaitsASecond) {
+    ASSERT_FALSE(Error_Flag);
+    No_Operation();
+    EXPECT_FALSE(Error_Flag);
+    const uint64_t before = clock.slept();
+    Set_Error_Flag_And_Flush();
+    EXPECT_TRUE(Error_Flag);
+    EXPECT_EQ(clock.slept() - before, 1000u) << "ten sleeps of 100 ms";
 }
 
 }  // namespace
