@@ -3,7 +3,6 @@
 #include "platform/clock.h"
 #include "platform/keep_awake.h"
 #include "platform/key_state.h"
-#include "platform/printers.h"
 #include "platform/program_end.h"
 #include "platform/registry.h"
 #include "platform/scripted_dialogs.h"
@@ -31,7 +30,6 @@ struct World {
     platform::RecordingProgramEnd program_end;
     platform::RecordingTraceSink trace;
     platform::RecordingUrlOpener urls;
-    platform::FakePrinters printers;
     platform::CountingKeepAwake keep_awake;
     platform::MemoryRegistry registry;
     RecordingErrorView errors;
@@ -50,7 +48,6 @@ void Install_Seams(World& w) {
     platform::Seam<platform::ProgramEnd>::install(&w.program_end);
     platform::Seam<platform::TraceSink>::install(&w.trace);
     platform::Seam<platform::UrlOpener>::install(&w.urls);
-    platform::Seam<platform::Printers>::install(&w.printers);
     platform::Seam<platform::KeepAwake>::install(&w.keep_awake);
     platform::Seam<platform::Registry>::install(&w.registry);
     platform::Seam<ErrorReportView>::install(&w.errors);
@@ -79,7 +76,6 @@ void Start() {
     world->application = std::make_unique<QGuiApplication>(argc, argv);
     Trap_Errors = true;  // as in every delivered run
     world->trace.set_viewer_present(false);
-    world->printers.set_output_folder(Scratch_Path("root"));
     Install_Seams(*world);
 }
 
