@@ -261,6 +261,9 @@ TEST_F(FrmKanot2Test, FileExitAsksAndClosesTheWindow) {
     EXPECT_FALSE(form.isVisible());
     EXPECT_FALSE(form.Model().Loaded());
     EXPECT_EQ(Loaded_Forms::Count(), 0u);
+    // The windows that live on hidden (the results window, the preview, the error report) do
+    // not keep the program running: its event loop is ended.
+    EXPECT_EQ(program_end.event_loop_codes(), std::vector<int>{0});
 }
 
 }  // namespace
