@@ -43,6 +43,20 @@ void deinterlaceFrame2(ConstPictureView source, PictureView destination, int fie
     }
 }
 
+void Double_Memory_Rows(ConstPictureView source, PictureView target, int first_row) {
+    require_usable(source, "line doubling source");
+    require_usable(target, "line doubling target");
+    require_same_size(source, target, "line doubling");
+    if (source.stride != target.stride) throw std::invalid_argument("Pictures of different row strides: line doubling");
+    if (overlaps(source, target)) throw std::invalid_argument("Line doubling source and target overlap");
+    if (first_row < 0) throw std::invalid_argument("First row below 0: line doubling");
+    std::memcpy(target.bits, source.bits, source.size_bytes());
+    const auto row_bytes = static_cast<std::size_t>(source.stride);
+    for (int i = first_row; i <= source.height - 2; i += 2)
+        std::memcpy(target.bits + static_cast<std::ptrdiff_t>(i + 1) * target.stride,
+                    source.bits + static_cast<std::ptrdiff_t>(i) * source.stride, row_bytes);
+}
+
 void Rotate90(ConstPictureView source, PictureView destination) {
     require_usable(source, "turn source");
     require_usable(destination, "turn destination");

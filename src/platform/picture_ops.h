@@ -26,6 +26,12 @@ int field_source_row(int row, int field, int height);
 // same picture.
 void deinterlaceFrame2(ConstPictureView source, PictureView destination, int field);
 
+// Line doubling in memory order (row 0 is the bottom row): copies the whole of `source` into
+// `target`, then memory row i of the source over memory row i + 1 of the target for i =
+// first_row, first_row + 2, ... up to height - 2. The two pictures must have the same width,
+// height and row stride and must not overlap.
+void Double_Memory_Rows(ConstPictureView source, PictureView target, int first_row);
+
 // Writes `source` turned clockwise by 90 degrees into `destination`, whose width is the
 // source's height and whose height is the source's width: the top row of the source becomes
 // the right-most column, the source's top-left pixel the destination's top-right pixel.

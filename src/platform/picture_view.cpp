@@ -6,6 +6,22 @@
 
 namespace kv::platform {
 
+namespace {
+std::ptrdiff_t checked_offset(const std::uint8_t* bits, std::ptrdiff_t stride, int height, std::ptrdiff_t x, int y) {
+    if (bits == nullptr || x < 0 || x >= stride || y < 0 || y >= height)
+        throw std::out_of_range("Byte " + std::to_string(x) + " of row " + std::to_string(y) + " lies outside the picture");
+    return static_cast<std::ptrdiff_t>(y) * stride + x;
+}
+}  // namespace
+
+std::uint8_t& memory_byte(const PictureView& view, std::ptrdiff_t x, int y) {
+    return view.bits[checked_offset(view.bits, view.stride, view.height, x, y)];
+}
+
+std::uint8_t memory_byte(const ConstPictureView& view, std::ptrdiff_t x, int y) {
+    return view.bits[checked_offset(view.bits, view.stride, view.height, x, y)];
+}
+
 bool is_usable(const ConstPictureView& view) {
     return view.bits != nullptr && view.width > 0 && view.height > 0 &&
            view.stride >= static_cast<std::ptrdiff_t>(view.width) * kBytesPerPixel;

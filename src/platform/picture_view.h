@@ -53,6 +53,11 @@ inline ConstPictureView dib_view(const std::uint8_t* bits, int width, int height
     return {bits, width, height, dib_stride(width)};
 }
 
+// Byte x of memory row y (memory order: row 0 is the bottom row of the picture), its indices
+// tested: std::out_of_range for an x outside 0 to stride - 1 or a y outside 0 to height - 1.
+std::uint8_t& memory_byte(const PictureView& view, std::ptrdiff_t x, int y);
+std::uint8_t memory_byte(const ConstPictureView& view, std::ptrdiff_t x, int y);
+
 // True when the view addresses at least one pixel and every row holds its pixels.
 bool is_usable(const ConstPictureView& view);
 // Throws std::invalid_argument (reported as an invalid procedure call) unless is_usable.

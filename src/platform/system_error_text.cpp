@@ -1,6 +1,7 @@
 #include "platform/system_error_text.h"
 
 #include <array>
+#include <cerrno>
 #include <utility>
 
 namespace kv::platform {
@@ -35,6 +36,26 @@ std::optional<std::string> System_Error_Message(int32_t code) {
     for (const auto& [number, text] : messages)
         if (number == code) return std::string(text);
     return std::nullopt;
+}
+
+int32_t System_Error_Code_Of_Errno(int errno_value) {
+    switch (errno_value) {
+        case 0: return 0;
+        case ENOENT:
+        case ENOTDIR: return 3;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+        case EISDIR: return 5;
+        case EBADF: return 6;
+        case ENOMEM: return 8;
+        case EBUSY:
+        case ETXTBSY: return 32;
+        case EINVAL: return 87;
+        case ENOSPC: return 112;
+        case ENAMETOOLONG: return 161;
+        default: return 1;
+    }
 }
 
 }  // namespace kv::platform

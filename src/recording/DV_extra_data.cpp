@@ -24,8 +24,10 @@ void DV_extra_data::Comment(const std::string& text) {
     std::memcpy(&bytes[Comment_Offset], latin1.data(), latin1.size());
 }
 
+int16_t DV_extra_data::Started_count() const { return static_cast<int16_t>(LE16(&bytes[162])); }
 bool DV_extra_data::Linear_buffer() const { return static_cast<int16_t>(LE16(&bytes[164])) == -1; }
 int16_t DV_extra_data::Lap_Count() const { return static_cast<int16_t>(LE16(&bytes[166])); }
+bool DV_extra_data::Marker_flag() const { return static_cast<int16_t>(LE16(&bytes[168])) == -1; }
 int16_t DV_extra_data::Camera_number() const { return static_cast<int16_t>(LE16(&bytes[170])); }
 int16_t DV_extra_data::Goal_compensation() const { return static_cast<int16_t>(LE16(&bytes[172])); }
 

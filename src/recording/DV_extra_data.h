@@ -30,8 +30,10 @@ struct DV_extra_data {
     int32_t Frame_time() const;         // time of day, ms since local midnight (offset 32)
     std::string Comment() const;        // up to its first zero byte (offset 82, 80 bytes)
     void Comment(const std::string& text);  // the first 80 characters, zero-filled
+    int16_t Started_count() const;      // offset 162, above 0 once the heat has started
     bool Linear_buffer() const;         // offset 164, True (-1) when set
     int16_t Lap_Count() const;          // offset 166
+    bool Marker_flag() const;           // offset 168, True (-1) when the operator set a marker
     int16_t Camera_number() const;      // offset 170, the dog-race application's camera
     int16_t Goal_compensation() const;  // offset 172, signed ms
 };

@@ -492,6 +492,91 @@ public:
     void set_Synchtype(int16_t type) { m_Synch_type = type; }
     int16_t Synch_type() const { return m_Synch_type; }
 
+    // ==== Benchmarks and picture utilities (cls_AVI_handler_utilities.cpp) ====
+    //
+    // Members nothing in the workstation calls: single picture operations on a sample DV frame
+    // (the program's resource 102 of type "DV"), the file's read speed, line doubling, decoding
+    // every frame in advance, a blend of three pictures and a few picture-comparison settings.
+    // The timed benchmarks do nothing, and their seven results stay 0. The pictures they work
+    // on are their own (the frame picture and the second frame picture, 720 x 576, and the
+    // rotated picture, 576 x 720), empty until Bench_Prepare or the first decode makes them; the
+    // blend works on the three window-sized overlay pictures of Draw_frame.
+
+    struct Picture_Utilities {
+        // The benchmark results.
+        int32_t rotate = 0, rotate_asm = 0, deint = 0, mirror = 0, decomp = 0, draw_to_picture = 0,
+                draw_to_DC = 0;
+        int16_t Hue_t = 0, Saturation_t = 0, Luminance_t = 0;
+        int32_t luminance_limit_1 = 0, luminance_limit_2 = 0;
+        // The colour values the luminance limits come from, pairs a, b and c; nothing else sets them.
+        int32_t a1 = 0, a2 = 0, b1 = 0, b2 = 0, c1 = 0, c2 = 0;
+        // The sample decode: done once, its decoding header and the sample frame.
+        bool prepared = false;
+        BITMAPINFOHEADER decode_header{};
+        std::vector<uint8_t> sample_frame;
+        cDIBSection frame_picture;
+        cDIBSection second_frame_picture;
+        cDIBSection rotated_picture;
+    };
+
+    int32_t Bench_rotate() const { return m_Utilities.rotate; }
+    int32_t Bench_rotate_asm() const { return m_Utilities.rotate_asm; }
+    int32_t Bench_deint() const { return m_Utilities.deint; }
+    int32_t Bench_mirror() const { return m_Utilities.mirror; }
+    int32_t Bench_decomp() const { return m_Utilities.decomp; }
+    int32_t Bench_draw_to_picture() const { return m_Utilities.draw_to_picture; }
+    int32_t Bench_draw_to_DC() const { return m_Utilities.draw_to_DC; }
+    void benchmark_deint() {}
+    void Benchmark_Rotate(int16_t /*rot_version*/) {}
+    void Benchmark_Decomp() {}
+    void benchmark_mirror() {}
+    void Benchmark_Draw_to_Picture() {}
+    void Benchmark_Draw_to_Picture_Once() {}
+    void Benchmark_Draw_to_DC() {}
+    // Makes the frame picture, loads the sample frame and makes the second frame picture and
+    // the rotated picture. Error 326 when the program has no sample frame.
+    void Bench_Prepare();
+    // Decodes the sample frame into the frame picture (preparing on the first call as
+    // Bench_Prepare does, with the decoding header of the DV codec found), noting the result
+    // as the last draw result.
+    void Benchmark_Decomp_Once();
+    // Field Field_To_Show of the frame picture as a full-height picture into the second one.
+    void Benchmark_Deint_Once();
+    // The second frame picture turned into the rotated picture.
+    void Benchmark_Rotate_Once();
+    // Reads 144000 bytes at offset 2879999 of the open file 20 times and shows
+    // "Get time = " and the milliseconds one read took.
+    void benchmark_getfile();
+    // Limit 1 = (81 b1 + 18 a1 + c1) / 100 + 1 and limit 2 the same of the second values, each
+    // rounded half to even.
+    void calculate_luminance();
+    void Tolerances(int16_t Hue_t, int16_t Saturation_t, int16_t Luminance_t);
+    // Copies `pic_source` into `pic_target` and then each of its memory rows 2, 4, ... (the
+    // field last drawn has parity 1) or 1, 3, ... (otherwise) over the row above it in memory
+    // (platform::Double_Memory_Rows). Pictures of different sizes or strides are refused.
+    // `field` is not used. Failures are reported ("Deinterlace_DIBS of Class Module
+    // cls_AVI_handler").
+    void Deinterlace_DIBS(cDIBSection& pic_target, cDIBSection& pic_source, int32_t field);
+    // Decodes every frame of stream 1 into a picture of its own, which Draw_frame then paints
+    // instead of decoding. Error 7 (and nothing kept) when the pictures would not fit into the
+    // available memory or cannot be made.
+    void Read_In_Bitmaps();
+    // Blends the second frame picture with overlay pictures 2 and 1 into overlay picture 2
+    // (platform::ABlend with the blend factor) and paints that over the whole box. Error 91
+    // without the pictures, error 5 when they do not all have overlay picture 3's size.
+    void A_blend(QPaintDevice& p_box);
+    // "w,h w,h" of the frame picture and the second frame picture.
+    std::string DIB_sizes() const;
+    // Parses the DV header block of the frame in the buffer (Timecode_module).
+    void Parse_DV_header();
+    // Forgets the frame in store (keeping its number as the previous one), its stream, bytes
+    // and capture record.
+    void Clear_in_Store();
+    int32_t Previous_Frame_in_store() const { return m_Previous_Frame_in_store; }
+    bool Pre_Decoded() const { return m_Pre_Decoded; }
+    const std::vector<std::unique_ptr<cDIBSection>>& Pre_Decoded_Pictures() const { return m_Pre_Decoded_Pictures; }
+    Picture_Utilities& Utilities() { return m_Utilities; }
+
     // ---- Owned parts ----
 
     // The header document, created empty on first use.
@@ -612,7 +697,6 @@ private:
         change(Header_Document());
         return Write_XML_header();
     }
-    void Parse_Frame_DV_Header();
 
     // Display.
     void Clear_Bitmaps();
@@ -811,6 +895,10 @@ private:
     bool m_Third_Camera = false;
     int16_t m_Counted_Streams = 0;
     int16_t m_Active_Streams_Counted = 0;
+
+    // ---- Benchmarks and picture utilities ----
+    Picture_Utilities m_Utilities;
+    int32_t m_Previous_Frame_in_store = 0;
 };
 
 // The program's recording object, created on first use.

@@ -56,7 +56,7 @@ int16_t cls_AVI_handler::Selrect_Height() const { return to_int16(int64_t{m_SelR
 
 // ---- DV camera data ----
 
-void cls_AVI_handler::Parse_Frame_DV_Header() {
+void cls_AVI_handler::Parse_DV_header() {
     const std::span<const uint8_t> frame = Frame_Data();
     DV_Header_Parse(frame.empty() ? nullptr : frame.data(), frame.size());
 }
@@ -64,7 +64,7 @@ void cls_AVI_handler::Parse_Frame_DV_Header() {
 bool cls_AVI_handler::Wide_Screen() {
     if (!m_DV_Content) return false;
     if (Frame_Data().empty()) Read_Frame(1, 1);
-    Parse_Frame_DV_Header();
+    Parse_DV_header();
     return Get_Wide_Screen();
 }
 
@@ -72,7 +72,7 @@ int16_t cls_AVI_handler::DV_data_hours() const { return Get_Rec_Hours(); }
 int16_t cls_AVI_handler::DV_data_minutes() const { return Get_Rec_Minutes(); }
 
 std::string cls_AVI_handler::Timecode_string() {
-    Parse_Frame_DV_Header();
+    Parse_DV_header();
     const std::string CRLF = "\r\n";
     return CRLF + "Rec. date " + Get_Rec_Date_Time() + CRLF + "Timecode: " + Get_Timecode_String() + CRLF +
            "Shutterspeed " + Get_Shutter_String() + CRLF + Get_White_Balance_String() + CRLF + "Iris = " +

@@ -12,11 +12,7 @@ namespace kv {
 
 bool Has_Bitmap(const cDIBSection* picture) { return picture != nullptr && picture->hDib() != nullptr; }
 
-platform::PictureView View_Of(cDIBSection& picture) {
-    uint8_t* bits = picture.DIBSectionBitsPtr();
-    if (bits == nullptr) Raise(errObjectNotSet);
-    return platform::dib_view(bits, picture.Width(), picture.Height());
-}
+platform::PictureView View_Of(cDIBSection& picture) { return picture.Pixel_View(); }
 
 void Make_Picture(cDIBSection& picture, int32_t width, int32_t height) {
     if (!picture.Create(width, height)) Raise(errOutOfMemory);

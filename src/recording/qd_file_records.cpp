@@ -16,7 +16,25 @@ constexpr size_t Frame_Count = 32;
 constexpr size_t Model_Flag = 79;
 constexpr size_t Selection_Start = 3615;
 constexpr size_t Selection_End = 3617;
+// In a part of the record that the workstation never reads.
+constexpr size_t Heat_Start_Field = 3632;
+constexpr size_t Marker_Field = 3636;
+constexpr size_t Heat_Tag = 3638;  // directly behind the marker field
+constexpr size_t Heat_Entries = 3642;
+constexpr size_t Heat_Entry = 20;  // ID, 2 bytes of padding, start tick, start correction
+constexpr size_t Heat_Start_Tick = 12;
+constexpr size_t Heat_Start_Correction = 16;
 }  // namespace vdv_field
+
+size_t Heat_Entry_Offset(int16_t heat) {
+    if (heat < 0 || heat >= VDV_header::Heat_Entries) Raise(errSubscript);
+    return vdv_field::Heat_Entries + vdv_field::Heat_Entry * static_cast<size_t>(heat);
+}
+
+void Put_Text(uint8_t* at, const std::string& text, size_t size) {
+    std::fill_n(at, size, uint8_t{0});
+    std::copy_n(text.begin(), std::min(text.size(), size), at);
+}
 
 namespace old_vdv_field {
 constexpr size_t Record_Length = 4;
@@ -70,6 +88,41 @@ void VDV_header::Selection_Start(int16_t field) {
     Put_LE16(&bytes[vdv_field::Selection_Start], static_cast<uint16_t>(field));
 }
 void VDV_header::Selection_End(int16_t field) { Put_LE16(&bytes[vdv_field::Selection_End], static_cast<uint16_t>(field)); }
+void VDV_header::Magic(const std::string& magic) { Put_Text(&bytes[0], magic, 4); }
+void VDV_header::Record_Length(int32_t length) {
+    Put_LE32(&bytes[vdv_field::Record_Length], static_cast<uint32_t>(length));
+}
+void VDV_header::Stream_Count(int32_t count) { Put_LE32(&bytes[vdv_field::Stream_Count], static_cast<uint32_t>(count)); }
+void VDV_header::Frame_Count(int32_t count) { Put_LE32(&bytes[vdv_field::Frame_Count], static_cast<uint32_t>(count)); }
+
+int32_t VDV_header::Heat_Start_Field() const {
+    return static_cast<int32_t>(LE32(&bytes[vdv_field::Heat_Start_Field]));
+}
+void VDV_header::Heat_Start_Field(int32_t field) {
+    Put_LE32(&bytes[vdv_field::Heat_Start_Field], static_cast<uint32_t>(field));
+}
+int16_t VDV_header::Marker_Field() const { return static_cast<int16_t>(LE16(&bytes[vdv_field::Marker_Field])); }
+void VDV_header::Marker_Field(int16_t field) { Put_LE16(&bytes[vdv_field::Marker_Field], static_cast<uint16_t>(field)); }
+std::string VDV_header::Heat_Tag() const {
+    return std::string(bytes.begin() + vdv_field::Heat_Tag, bytes.begin() + vdv_field::Heat_Tag + 4);
+}
+void VDV_header::Heat_Tag(const std::string& tag) { Put_Text(&bytes[vdv_field::Heat_Tag], tag, 4); }
+uint8_t* VDV_header::Heat_ID_Bytes(int16_t heat) { return &bytes[Heat_Entry_Offset(heat)]; }
+std::string VDV_header::Heat_ID(int16_t heat) const {
+    return Bytes_To_String(&bytes[Heat_Entry_Offset(heat)], Heat_ID_Size);
+}
+int32_t VDV_header::Heat_Start_Tick(int16_t heat) const {
+    return static_cast<int32_t>(LE32(&bytes[Heat_Entry_Offset(heat) + vdv_field::Heat_Start_Tick]));
+}
+void VDV_header::Heat_Start_Tick(int16_t heat, int32_t tick) {
+    Put_LE32(&bytes[Heat_Entry_Offset(heat) + vdv_field::Heat_Start_Tick], static_cast<uint32_t>(tick));
+}
+int32_t VDV_header::Heat_Start_Correction(int16_t heat) const {
+    return static_cast<int32_t>(LE32(&bytes[Heat_Entry_Offset(heat) + vdv_field::Heat_Start_Correction]));
+}
+void VDV_header::Heat_Start_Correction(int16_t heat, int32_t correction) {
+    Put_LE32(&bytes[Heat_Entry_Offset(heat) + vdv_field::Heat_Start_Correction], static_cast<uint32_t>(correction));
+}
 
 int32_t Old_VDV_header::Record_Length() const {
     return static_cast<int32_t>(LE32(&bytes[old_vdv_field::Record_Length]));

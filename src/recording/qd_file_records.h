@@ -40,20 +40,44 @@ struct QDX_file_header {
 };
 
 // The vdv header record, kept as the file holds it: the recording object reads a few fields
-// and can write the whole record back.
+// and can write the whole record back. The capture side's multi-camera writer also fills the
+// heat's start field, the marker field and the heat block (the tag "HEID" and four heat entries
+// of an ID, a start tick and a start correction), which the recording object does not read.
 struct VDV_header {
     static constexpr size_t Size = 21974;
+    static constexpr int16_t Heat_Entries = 4;  // heat index 0 to 3
+    static constexpr size_t Heat_ID_Size = 10;
     std::array<uint8_t, Size> bytes{};
 
     std::string Magic() const;              // "VNDV", never checked
+    void Magic(const std::string& magic);   // the first 4 characters
     int32_t Record_Length() const;          // offset of the first frame
+    void Record_Length(int32_t length);
     int32_t Stream_Count() const;
+    void Stream_Count(int32_t count);
     int32_t Frame_Count() const;            // per stream
+    void Frame_Count(int32_t count);
     int16_t Model_Flag() const;             // a swing-analysis model is attached
     int16_t Selection_Start() const;        // first field of the clip
     int16_t Selection_End() const;
     void Selection_Start(int16_t field);
     void Selection_End(int16_t field);
+
+    // The field on which the heat started (twice the frame number) and the field of the last
+    // marker; 0 when none.
+    int32_t Heat_Start_Field() const;
+    void Heat_Start_Field(int32_t field);
+    int16_t Marker_Field() const;
+    void Marker_Field(int16_t field);
+    std::string Heat_Tag() const;
+    void Heat_Tag(const std::string& tag);  // the first 4 characters
+    // Heat entry 0 to 3; error 9 for any other.
+    uint8_t* Heat_ID_Bytes(int16_t heat);
+    std::string Heat_ID(int16_t heat) const;  // up to its first zero byte
+    int32_t Heat_Start_Tick(int16_t heat) const;
+    void Heat_Start_Tick(int16_t heat, int32_t tick);
+    int32_t Heat_Start_Correction(int16_t heat) const;
+    void Heat_Start_Correction(int16_t heat, int32_t correction);
 };
 
 // The header record of the older vdv files (13957 bytes), as the converter to qd2 reads it:

@@ -20,4 +20,20 @@ BITMAPINFOHEADER Bitmap_Info_Header_From_Bytes(const uint8_t* bytes) {
     return h;
 }
 
+std::array<uint8_t, 40> Bitmap_Info_Header_Bytes(const BITMAPINFOHEADER& header) {
+    std::array<uint8_t, 40> bytes{};
+    Put_LE32(&bytes[0], header.biSize);
+    Put_LE32(&bytes[4], static_cast<uint32_t>(header.biWidth));
+    Put_LE32(&bytes[8], static_cast<uint32_t>(header.biHeight));
+    Put_LE16(&bytes[12], header.biPlanes);
+    Put_LE16(&bytes[14], header.biBitCount);
+    Put_LE32(&bytes[16], header.biCompression);
+    Put_LE32(&bytes[20], header.biSizeImage);
+    Put_LE32(&bytes[24], static_cast<uint32_t>(header.biXPelsPerMeter));
+    Put_LE32(&bytes[28], static_cast<uint32_t>(header.biYPelsPerMeter));
+    Put_LE32(&bytes[32], header.biClrUsed);
+    Put_LE32(&bytes[36], header.biClrImportant);
+    return bytes;
+}
+
 }  // namespace kv

@@ -1,6 +1,7 @@
 #pragma once
 // The bitmap information header of device-independent bitmaps, as AVI files and DV decoding
 // formats store it (40 bytes, little-endian on disk).
+#include <array>
 #include <cstdint>
 
 namespace kv {
@@ -44,5 +45,7 @@ inline BITMAPINFOHEADER Bitmap_Info_Header(int32_t width, int32_t height, uint16
 
 // The header as read from 40 little-endian bytes.
 BITMAPINFOHEADER Bitmap_Info_Header_From_Bytes(const uint8_t* bytes);
+// The header as 40 little-endian bytes, as files hold it.
+std::array<uint8_t, 40> Bitmap_Info_Header_Bytes(const BITMAPINFOHEADER& header);
 
 }  // namespace kv

@@ -116,6 +116,12 @@ uint8_t* cDIBSection::DIBSectionBitsPtr() {
     return bits_;
 }
 
+platform::PictureView cDIBSection::Pixel_View() {
+    uint8_t* bits = DIBSectionBitsPtr();
+    if (bits == nullptr) Raise(errObjectNotSet);
+    return {bits, Width(), Height(), BytesPerScanLine()};
+}
+
 QImage cDIBSection::Picture() {
     Flush();
     if (!bitmap_) return {};
@@ -183,17 +189,6 @@ void cDIBSection::DIB_DrawDib2(QPainter& dc, double scale_width, double scale_he
     paint_stretched(dc, target, QRectF(lSrcLeft, lSrcTop, lSrcWidth, lSrcHeight));
 }
 
-namespace {
-QPainter::CompositionMode composition_of(int32_t rop) {
-    switch (rop) {
-        case SRCPAINT: return QPainter::RasterOp_SourceOrDestination;
-        case SRCAND: return QPainter::RasterOp_SourceAndDestination;
-        case SRCINVERT: return QPainter::RasterOp_SourceXorDestination;
-        default: return QPainter::CompositionMode_Source;
-    }
-}
-}  // namespace
-
 void cDIBSection::DIB_PaintPicture(QPainter* lhDC, int32_t lDestLeft, int32_t lDestTop, int32_t lDestWidth,
                                    int32_t lDestHeight, int32_t lSrcLeft, int32_t lSrcTop, int32_t eRop) {
     boxed([](const RuntimeError&) { return std::string("DIB_paintpicture error"); },
@@ -209,7 +204,7 @@ void cDIBSection::DIB_PaintPicture(QPainter* lhDC, int32_t lDestLeft, int32_t lD
                   // A block copy: no stretching, the raster operation decides how pixels combine.
                   const QImage picture = is_own_context(lhDC) ? dc_->surface.copy() : Picture();
                   lhDC->save();
-                  lhDC->setCompositionMode(composition_of(eRop));
+                  lhDC->setCompositionMode(platform::Composition_Of(eRop));
                   lhDC->drawImage(QPoint(lDestLeft, lDestTop), picture, QRect(lSrcLeft, lSrcTop, lDestWidth, lDestHeight));
                   lhDC->restore();
               }

@@ -19,6 +19,8 @@
 //   DIB_DrawDib2 also takes a paint device (a picture box's backing image) and paints over its
 //   whole area.
 // - "DrawDib" is the stretching renderer (QPainter::drawImage); opening it cannot fail here.
+#include "platform/block_copy.h"
+#include "platform/picture_view.h"
 #include "support/bitmap_info.h"
 
 #include <QFont>
@@ -27,16 +29,17 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 class QPaintDevice;
 
 namespace kv {
 
 // Raster operations of a plain block copy.
-inline constexpr int32_t SRCCOPY = 0x00CC0020;
-inline constexpr int32_t SRCPAINT = 0x00EE0086;
-inline constexpr int32_t SRCAND = 0x008800C6;
-inline constexpr int32_t SRCINVERT = 0x00660046;
+using platform::SRCAND;
+using platform::SRCCOPY;
+using platform::SRCINVERT;
+using platform::SRCPAINT;
 
 // The bitmap of a section: its pixel memory, which an image views upside down (row 0 of the
 // view is the picture's bottom row).
@@ -99,6 +102,10 @@ public:
     // the next Create or ClearUp.
     uint8_t* DIBSectionBitsPtr();
 
+    // The pixel memory as a picture view (platform/picture_view.h), drawing flushed first;
+    // error 91 when there is none.
+    platform::PictureView Pixel_View();
+
     // Releases the bitmap, the memory device context and the renderer. The header and the kept
     // width and height stay as they were.
     void ClearUp();
@@ -108,6 +115,57 @@ public:
     // A top-down copy of the picture (null image when there is none).
     QImage Picture();
     const BITMAPINFO& Bitmap_Info() const { return info_; }
+
+    // ---- Members nothing in the workstation calls (cDIBSection_extras.cpp and the files
+    // named below) ----
+    //
+    // Bytes of the pixel memory are addressed as byte x of memory row y (row 0 is the bottom
+    // row); the statistics, the noise and the resampling test every index, so an index outside
+    // the rows or the row stride is error 9, never a stray access. None of them has an error
+    // handler: failures go to the caller.
+
+    // Makes the section a copy of the picture at the picture's size, and the painting extent
+    // that size. Nothing more when the section or a context cannot be made; success shows in
+    // Width and Height.
+    void CreateFromPicture(const QImage& picture);
+    // The header block: the bitmap information header and its colour entry.
+    const BITMAPINFO* Addr_InfoHeader() const { return &info_; }
+    int16_t BitCount() const { return static_cast<int16_t>(info_.bmiHeader.biBitCount); }
+    // Colours important and used as 16-bit values; error 6 above 32767.
+    int16_t ClrImportant() const;
+    int16_t ClrUsed() const;
+    int32_t Compression() const { return static_cast<int32_t>(info_.bmiHeader.biCompression); }
+    int16_t Planes() const { return static_cast<int16_t>(info_.bmiHeader.biPlanes); }
+    int16_t SizeInfoHeader() const { return 40; }
+    int32_t XPelsPerMeter() const { return info_.bmiHeader.biXPelsPerMeter; }
+    int32_t YPelsPerMeter() const { return info_.bmiHeader.biYPelsPerMeter; }
+    // Brightness: the mean of blue + green + red (0 to 765) over the first pixel of every fifth
+    // memory row (0, 5, 10, ...), rounded half to even. Contrast: the mean distance of the same
+    // samples from that brightness. 0 for a section of height 0. (cDIBSection_statistics.cpp)
+    int16_t Image_Brightness();
+    int16_t Image_Contrast();
+    // One block copy from `source_dc` at (left, top) into the section at (0, 0); a width or
+    // height below 0 means the section's own. Nothing when either context cannot draw.
+    void LoadPictureBlt(QPainter* source_dc, int32_t source_left, int32_t source_top, int32_t source_width = -1,
+                        int32_t source_height = -1, int32_t rop = SRCCOPY);
+    // Writes the section as a BMP file (replacing any file of that name): the 14-byte file
+    // header, the header block (44 bytes), then the pixel memory as it is; the pixels begin at
+    // byte 58. True when every byte was written; a failed or short write ends the writing,
+    // leaving the partly written file, and gives False. A file that cannot be made is error 17
+    // with the source ".cDIBSection" and the system's text for the cause.
+    // (cDIBSection_bmp.cpp)
+    bool SavePicture(const std::string& file_name);
+    // One draw through the stretching renderer into the picture box, with an empty destination
+    // rectangle and the box's size as source extent: it paints nothing. Opens the renderer.
+    void DIB_DrawDib(QPaintDevice& picture_box);
+    // Fills every pixel with noise from a generator seeded anew from the time of day: a random
+    // grey per pixel, or random green and red with blue 0. The padding of the rows is left.
+    // (cDIBSection_statistics.cpp)
+    void RandomiseBits(bool gray);
+    // A new section of that size made from this one: a plain copy when the size is the same,
+    // else bilinear resampling (platform/picture_resample.h). None when the new section cannot
+    // be made; error 9 for a section less than 2 pixels wide or high.
+    std::unique_ptr<cDIBSection> Resample(int32_t new_height, int32_t new_width);
 
 private:
     // The memory device context: a top-down surface that hDC() draws on, and what stays
@@ -122,6 +180,11 @@ private:
         Qt::BGMode background_mode = Qt::TransparentMode;
         bool has_state = false;
     };
+
+    bool Write_Bitmap_File(const uint8_t* bits, const std::string& file_name);
+    static std::string Win_Error_Message(int32_t code);
+    static bool Write_Failed(bool result, size_t asked, size_t written);
+    void Resample_Dib(cDIBSection& destination);
 
     // Draws the picture's source rectangle (picture coordinates) into the target rectangle.
     void paint_stretched(QPainter& dc, const QRectF& target, const QRectF& source);

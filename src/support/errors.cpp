@@ -16,9 +16,9 @@
 
 namespace kv {
 
-RuntimeError::RuntimeError(int32_t number, std::string description, int line)
+RuntimeError::RuntimeError(int32_t number, std::string description, int line, std::string source)
     : number_(number), description_(description.empty() ? Error_Description(number) : std::move(description)),
-      line_(line) {}
+      line_(line), source_(std::move(source)) {}
 
 std::string Error_Description(int32_t number) {
     switch (number) {
@@ -52,6 +52,19 @@ std::string Error_Description(int32_t number) {
 
 void Raise(int32_t number, std::string description, std::source_location where) {
     throw RuntimeError(number, std::move(description), static_cast<int>(where.line()));
+}
+
+void Raise_From(std::string source, int32_t number, std::string description, std::source_location where) {
+    throw RuntimeError(number, std::move(description), static_cast<int>(where.line()), std::move(source));
+}
+
+std::string Class_Error_Source(std::string_view class_name) {
+    static const std::string executable = [] {
+        std::error_code error;
+        const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
+        return error || path.stem().empty() ? std::string("kelvaron") : path.stem().string();
+    }();
+    return executable + "." + std::string(class_name);
 }
 
 namespace {

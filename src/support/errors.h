@@ -33,17 +33,23 @@ enum ErrorNumber : int32_t {
 
 class RuntimeError : public std::exception {
 public:
-    RuntimeError(int32_t number, std::string description, int line = 0);
+    RuntimeError(int32_t number, std::string description, int line = 0, std::string source = {});
     int32_t number() const { return number_; }
     const std::string& description() const { return description_; }
     int line() const { return line_; }
+    // Who raised it: empty for the run-time's own errors, a class's name for its failures.
+    const std::string& source() const { return source_; }
     const char* what() const noexcept override { return description_.c_str(); }
 
 private:
     int32_t number_;
     std::string description_;
     int line_;
+    std::string source_;
 };
+
+// The first number of the range for errors that objects raise.
+inline constexpr int32_t vbObjectError = -2147221504;
 
 // The standard description of an error number ("Overflow", "Subscript out of range", ...).
 std::string Error_Description(int32_t number);
@@ -51,6 +57,13 @@ std::string Error_Description(int32_t number);
 // Raises error `number`; an empty description takes the standard one.
 [[noreturn]] void Raise(int32_t number, std::string description = {},
                         std::source_location where = std::source_location::current());
+
+// Raises error `number` on behalf of `source`.
+[[noreturn]] void Raise_From(std::string source, int32_t number, std::string description = {},
+                             std::source_location where = std::source_location::current());
+// The source text of a class's own failures: the program's executable name, a dot and the
+// class name (".cDIBSection" after the name).
+std::string Class_Error_Source(std::string_view class_name);
 
 // Any exception as a run-time error (bad_alloc is 7, out_of_range 9, others 5).
 RuntimeError As_Runtime_Error(std::exception_ptr failure);

@@ -1,5 +1,6 @@
 #include "kv_test.h"
 
+#include "support/errors.h"
 #include "support/globals.h"
 #include "support/loaded_forms.h"
 #include "support/startup.h"
@@ -61,6 +62,15 @@ void KvTest::TearDown() {
     dialogs_seam_.reset();
     Loaded_Forms::Clear();
     temp_.reset();
+}
+
+int32_t Error_Number_Of(const std::function<void()>& body) {
+    try {
+        body();
+    } catch (const std::exception&) {
+        return As_Runtime_Error(std::current_exception()).number();
+    }
+    return 0;
 }
 
 std::string KvTest::temp_path(const std::string& name) const { return temp_->filePath(QString::fromStdString(name)).toStdString(); }

@@ -17,6 +17,8 @@
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -62,6 +64,10 @@ private:
     std::optional<platform::ScopedSeam<ErrorReportView>> errors_seam_;
     std::optional<platform::ScopedSeam<platform::Registry>> registry_seam_;
 };
+
+// The number of the run-time error `body` fails with (any exception taken as the error model
+// takes it); 0 when it does not fail.
+int32_t Error_Number_Of(const std::function<void()>& body);
 
 // Reads a whole file as bytes.
 std::string Read_File_Bytes(const std::string& path);

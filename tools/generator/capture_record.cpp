@@ -32,8 +32,10 @@ std::array<uint8_t, Capture_Record_Size> Encode_Capture_Record(const Capture_Rec
     Put32(bytes.data() + Frame_Time, static_cast<uint32_t>(record.frame_time_of_day));
     const size_t comment_bytes = std::min(record.comment.size(), Comment_Size - 1);
     std::memcpy(bytes.data() + Comment, record.comment.data(), comment_bytes);
+    Put16(bytes.data() + Started_Count, static_cast<uint16_t>(record.started_count));
     Put16(bytes.data() + Linear_Buffer, record.linear_buffer ? 0xFFFF : 0);
     Put16(bytes.data() + Lap_Count, static_cast<uint16_t>(record.lap_count));
+    Put16(bytes.data() + Marker_Flag, record.marker_flag ? 0xFFFF : 0);
     Put16(bytes.data() + Camera_Number, static_cast<uint16_t>(record.camera_number));
     Put16(bytes.data() + Goal_Compensation, static_cast<uint16_t>(record.goal_compensation));
     return bytes;
@@ -48,8 +50,10 @@ Capture_Record Decode_Capture_Record(const uint8_t* bytes) {
     r.frame_time_of_day = static_cast<int32_t>(Get32(bytes + Frame_Time));
     const auto* comment = reinterpret_cast<const char*>(bytes + Comment);
     r.comment.assign(comment, strnlen(comment, Comment_Size));
+    r.started_count = static_cast<int16_t>(Get16(bytes + Started_Count));
     r.linear_buffer = Get16(bytes + Linear_Buffer) != 0;
     r.lap_count = static_cast<int16_t>(Get16(bytes + Lap_Count));
+    r.marker_flag = Get16(bytes + Marker_Flag) != 0;
     r.camera_number = static_cast<int16_t>(Get16(bytes + Camera_Number));
     r.goal_compensation = static_cast<int16_t>(Get16(bytes + Goal_Compensation));
     return r;

@@ -23,8 +23,10 @@ constexpr size_t Heat_Start = 28;        // 32-bit heat start on the same clock
 constexpr size_t Frame_Time = 32;        // 32-bit time of day, ms since local midnight
 constexpr size_t Comment = 82;           // 80 bytes, zero-terminated
 constexpr size_t Comment_Size = 80;
+constexpr size_t Started_Count = 162;    // 16-bit, above 0 once the heat has started
 constexpr size_t Linear_Buffer = 164;    // 16-bit, -1 when set
 constexpr size_t Lap_Count = 166;        // 16-bit
+constexpr size_t Marker_Flag = 168;      // 16-bit, -1 when the operator set a marker
 constexpr size_t Camera_Number = 170;    // 16-bit
 constexpr size_t Goal_Compensation = 172;  // 16-bit signed ms
 }  // namespace capture_field
@@ -35,8 +37,10 @@ struct Capture_Record {
     int32_t heat_start_pc = 0;
     int32_t frame_time_of_day = 0;
     std::string comment;           // Latin-1 bytes, at most 79 are kept
+    int16_t started_count = 0;
     bool linear_buffer = false;
     int16_t lap_count = 0;
+    bool marker_flag = false;
     int16_t camera_number = 0;
     int16_t goal_compensation = 0;
 

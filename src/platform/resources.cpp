@@ -1,0 +1,16 @@
+#include "platform/resources.h"
+
+#include <QFile>
+#include <QString>
+
+namespace kv::platform {
+
+std::optional<std::vector<std::uint8_t>> Load_Resource_Data(int32_t number, std::string_view type) {
+    QFile resource(QStringLiteral(":/%1/%2").arg(QString::fromUtf8(type.data(), static_cast<qsizetype>(type.size())))
+                       .arg(number));
+    if (!resource.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray bytes = resource.readAll();
+    return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+}
+
+}  // namespace kv::platform

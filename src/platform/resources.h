@@ -1,0 +1,14 @@
+#pragma once
+// The program's custom resources, found by number and type, as bytes: the Qt resource
+// ":/<type>/<number>" that the library using it compiles in.
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace kv::platform {
+
+// The resource's bytes; none when the program has no such resource.
+std::optional<std::vector<std::uint8_t>> Load_Resource_Data(int32_t number, std::string_view type);
+
+}  // namespace kv::platform
