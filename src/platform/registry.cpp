@@ -74,6 +74,11 @@ RegistryData Registry_Number(uint32_t value) {
     return {REG_DWORD, bytes};
 }
 
+int32_t Registry::connect_machine(const std::string& machine, int32_t root) {
+    if (Root_Key_Name(root).empty()) return ERROR_INVALID_HANDLE;
+    return machine.empty() ? ERROR_SUCCESS : ERROR_BAD_NETPATH;
+}
+
 // ---- MemoryRegistry ----
 
 MemoryRegistry::Key* MemoryRegistry::find(int32_t root, const std::string& key) {

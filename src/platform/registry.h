@@ -37,6 +37,7 @@ enum RegistryStatus : int32_t {
     ERROR_FILE_NOT_FOUND = 2,
     ERROR_ACCESS_DENIED = 5,
     ERROR_INVALID_HANDLE = 6,
+    ERROR_BAD_NETPATH = 53,
     ERROR_CANTOPEN = 1011,
     ERROR_CANTREAD = 1012,
     ERROR_CANTWRITE = 1013,
@@ -72,6 +73,10 @@ public:
     virtual int32_t delete_value(int32_t root, const std::string& key, const std::string& name) = 0;
     virtual int32_t value_names(int32_t root, const std::string& key, std::vector<std::string>& names) = 0;
     virtual int32_t subkey_names(int32_t root, const std::string& key, std::vector<std::string>& names) = 0;
+    // Connects to the registry of the computer `machine` ("\\NAME") under `root`. This
+    // workstation reaches no other computer's registry: every name is refused
+    // (ERROR_BAD_NETPATH); an empty name is this computer's own.
+    virtual int32_t connect_machine(const std::string& machine, int32_t root);
 
     static Registry& real();
 };

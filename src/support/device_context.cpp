@@ -35,6 +35,21 @@ Colour_Ref Device_Context::Set_Background_Colour(Colour_Ref colour) { return std
 
 Colour_Ref Device_Context::Set_Text_Colour(Colour_Ref colour) { return std::exchange(text_colour_, colour); }
 
+QFont Device_Context::Font() const {
+    if (font_) return *font_;
+    QFont system("Liberation Sans");
+    system.setPixelSize(13);
+    system.setBold(true);
+    system.setStyleStrategy(QFont::NoAntialias);
+    return system;
+}
+
+QFont Device_Context::Set_Font(const QFont& font) {
+    QFont previous = Font();
+    font_ = font;
+    return previous;
+}
+
 // ---- QImage ----
 
 namespace {

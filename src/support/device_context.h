@@ -5,7 +5,9 @@
 // order (the layout of a device-independent bitmap, top-down or bottom-up).
 #include "support/colour_ref.h"
 
+#include <QFont>
 #include <cstdint>
+#include <optional>
 #include <variant>
 
 class QImage;
@@ -92,7 +94,14 @@ public:
     Colour_Ref Background_Colour() const { return background_colour_; }
     Colour_Ref Text_Colour() const { return text_colour_; }
 
+    // The font text is drawn in (gdi_text.h); selecting one gives the one before. A new surface
+    // has the system font: its stand-in is a bold sans-serif face about 16 pixels high, drawn
+    // without anti-aliasing as the classic interface drew text.
+    QFont Set_Font(const QFont& font);
+    QFont Font() const;
+
 private:
+    std::optional<QFont> font_;  // the system font until one is selected
     Gdi_Pen pen_;
     Gdi_Brush brush_;
     int32_t background_mode_ = OPAQUE;

@@ -44,6 +44,15 @@ TEST(MemoryRegistry, KeysWithSubkeysStayAndUnknownRootsAreRefused) {
     EXPECT_EQ(r.delete_value(HKEY_CURRENT_USER, "c", "NAME"), ERROR_FILE_NOT_FOUND);
 }
 
+TEST(Registry, NoOtherComputersRegistryIsReached) {
+    MemoryRegistry memory;
+    for (Registry* store : {static_cast<Registry*>(&memory), &Registry::real()}) {
+        EXPECT_EQ(store->connect_machine("", HKEY_LOCAL_MACHINE), ERROR_SUCCESS);
+        EXPECT_EQ(store->connect_machine("\\\\SERVER", HKEY_LOCAL_MACHINE), ERROR_BAD_NETPATH);
+        EXPECT_EQ(store->connect_machine("", 12345), ERROR_INVALID_HANDLE);
+    }
+}
+
 TEST(FileRegistry, WhatIsWrittenIsThereForTheNextStore) {
     QTemporaryDir folder;
     const std::string path = folder.filePath("Kelvaron.registry").toStdString();
