@@ -99,8 +99,8 @@ TEST_F(OpenRecordingTest, ARecordingShorterThanItsHeaderOffersTheFieldsItHolds) 
     dialogs.answer_message("The file holds 3 of the 5 frames its header says; it may have been cut short. Only the "
                            "frames it holds are shown: " + path,
                            platform::vbOK);
-    model.Open_Recording(path);
-    ASSERT_TRUE(Current_Recording().File_open());
+    model().Open_Recording(path);
+    ASSERT_TRUE(recording().File_open());
     EXPECT_EQ(window.slider_min, 1);
     EXPECT_EQ(window.slider_max, 6);
 }

@@ -72,7 +72,7 @@ private:
 
 // The window holds its controls below its menu bar: the export frame with its button is whole.
 TEST_F(FrmResultsTest, TheWindowIsTallEnoughForItsMenuBarAndEveryControl) {
-    Frm_results& form = Frm_results::instance();
+    Frm_results& form = this->form();
     form.show();
     const QPoint export_bottom = form.Frm_export->mapTo(&form, QPoint(0, form.Frm_export->height()));
     EXPECT_LE(export_bottom.y(), form.height());
