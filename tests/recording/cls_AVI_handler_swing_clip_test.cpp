@@ -11,6 +11,25 @@
 namespace kv::test {
 namespace {
 
+// The text properties that only change the document: each let and its get.
+struct Text_Property {
+    void (cls_AVI_handler::*let)(const std::string&);
+    std::string (cls_AVI_handler::*get)();
+};
+const Text_Property Text_Properties[] = {
+    {&cls_AVI_handler::Graded_at, &cls_AVI_handler::Graded_at},
+    {&cls_AVI_handler::Grade_slice, &cls_AVI_handler::Grade_slice},
+    {&cls_AVI_handler::Grade_direction, &cls_AVI_handler::Grade_direction},
+    {&cls_AVI_handler::Grade_top, &cls_AVI_handler::Grade_top},
+    {&cls_AVI_handler::Grade_toe, &cls_AVI_handler::Grade_toe},
+    {&cls_AVI_handler::Grade_club, &cls_AVI_handler::Grade_club},
+    {&cls_AVI_handler::Grade_comment, &cls_AVI_handler::Grade_comment},
+    {&cls_AVI_handler::Venue, &cls_AVI_handler::Venue},
+    {&cls_AVI_handler::Subject_name, &cls_AVI_handler::Subject_name},
+    {&cls_AVI_handler::anp_filename, &cls_AVI_handler::anp_filename},
+    {&cls_AVI_handler::SpecApp, &cls_AVI_handler::SpecApp},
+};
+
 class SwingClipTest : public KvTest {
 protected:
     // A qd2 recording whose header carries the swing-analysis section.
@@ -157,14 +176,7 @@ TEST_F(SwingClipTest, GradesAndNotesChangeTheDocumentUntilTheHeaderIsWritten) {
     {
         cls_AVI_handler recording;
         ASSERT_TRUE(recording.Open_File(path));
-        using Let = void (cls_AVI_handler::*)(const std::string&);
-        for (const Let let : {static_cast<Let>(&cls_AVI_handler::Graded_at), static_cast<Let>(&cls_AVI_handler::Grade_slice),
-                              static_cast<Let>(&cls_AVI_handler::Grade_direction), static_cast<Let>(&cls_AVI_handler::Grade_top),
-                              static_cast<Let>(&cls_AVI_handler::Grade_toe), static_cast<Let>(&cls_AVI_handler::Grade_club),
-                              static_cast<Let>(&cls_AVI_handler::Grade_comment), static_cast<Let>(&cls_AVI_handler::Venue),
-                              static_cast<Let>(&cls_AVI_handler::Subject_name), static_cast<Let>(&cls_AVI_handler::anp_filename),
-                              static_cast<Let>(&cls_AVI_handler::SpecApp)})
-            (recording.*let)("noted");
+        for (const Text_Property& property : Text_Properties) (recording.*property.let)("noted");
         recording.Graded_active(true);
         recording.comment(2, "second comment");
         recording.anp_line(150, "last line");
@@ -176,14 +188,7 @@ TEST_F(SwingClipTest, GradesAndNotesChangeTheDocumentUntilTheHeaderIsWritten) {
     }
     cls_AVI_handler reader;
     ASSERT_TRUE(reader.Open_File(path));
-    using Get = std::string (cls_AVI_handler::*)();
-    for (const Get get : {static_cast<Get>(&cls_AVI_handler::Graded_at), static_cast<Get>(&cls_AVI_handler::Grade_slice),
-                          static_cast<Get>(&cls_AVI_handler::Grade_direction), static_cast<Get>(&cls_AVI_handler::Grade_top),
-                          static_cast<Get>(&cls_AVI_handler::Grade_toe), static_cast<Get>(&cls_AVI_handler::Grade_club),
-                          static_cast<Get>(&cls_AVI_handler::Grade_comment), static_cast<Get>(&cls_AVI_handler::Venue),
-                          static_cast<Get>(&cls_AVI_handler::Subject_name), static_cast<Get>(&cls_AVI_handler::anp_filename),
-                          static_cast<Get>(&cls_AVI_handler::SpecApp)})
-        EXPECT_EQ((reader.*get)(), "noted");
+    for (const Text_Property& property : Text_Properties) EXPECT_EQ((reader.*property.get)(), "noted");
     EXPECT_TRUE(reader.Graded_active());
     EXPECT_EQ(reader.comment(2), "second comment");
     EXPECT_EQ(reader.comment(1), "0000");
