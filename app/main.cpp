@@ -1,13 +1,37 @@
-// The photo-finish and timing workstation. The photo-finish window is the start-up object:
-// its load handler runs the program's start-up, and the program ends with its last window.
+// The photo-finish and timing workstation. The program's objects are built here once and each
+// is handed what it needs: the recording object, the lane markers, the print job's state, the
+// heat of the open recording, the photo-finish window and the results window. The windows are
+// built first and connected, and only then loaded: the photo-finish window's load handler runs
+// the program's start-up, the results window loads on its first use, and the program ends with
+// its last window.
+#include "finish_window/About_Box.h"
 #include "finish_window/Frm_kanot_2.h"
-#include "finish_window/results_window_wiring.h"
+#include "finish_window/Marathon_Windows.h"
+#include "finish_window/lane_marks.h"
+#include "heat/Heat_Results.h"
 #include "platform/key_state.h"
+#include "recording/cls_AVI_handler.h"
+#include "results/Frm_results.h"
+#include "results/print_state.h"
 #include "support/globals.h"
 #include "support/window_services.h"
 
 #include <QApplication>
-#include <memory>
+
+namespace {
+
+// The marathon heat table, the time-entry window and the about box are not built yet: the
+// photo-finish window asks them through their interfaces, and these answer as windows that are
+// never shown.
+class Absent_Marathon_Windows_And_About_Box final : public kv::Marathon_Windows, public kv::About_Box {
+public:
+    bool Table_Visible() override { return false; }
+    void Set_Table_Visible(bool) override {}
+    void Set_Settime_Visible(bool) override {}
+    void Show_About_Box() override {}
+};
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -18,10 +42,18 @@ int main(int argc, char* argv[]) {
     // The key state follows the application's input events from here on.
     kv::platform::KeyState::real();
 
-    auto window = std::make_unique<kv::Frm_kanot_2>();
-    // The results window and the "Result" menu work with this window's heat results.
-    kv::Connect_Results_Window(*window);
-    if (!window->Form_Load()) return 0;
-    window->show();
+    kv::cls_AVI_handler& recording = kv::Current_Recording();
+    kv::Lane_Marker_Collection& lane_marks = kv::Lane_Marks();
+    kv::Print_State print_state;
+    Absent_Marathon_Windows_And_About_Box absent_windows;
+
+    kv::Frm_kanot_2 finish_window(recording, print_state);
+    kv::Frm_results results_window(recording, print_state);
+    kv::Heat_Results heat(recording, lane_marks, finish_window, results_window);
+    finish_window.Connect(heat, results_window, absent_windows, absent_windows);
+    results_window.Connect(heat, finish_window);
+
+    if (!finish_window.Form_Load()) return 0;
+    finish_window.show();
     return app.exec();
 }

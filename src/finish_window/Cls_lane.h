@@ -2,7 +2,7 @@
 // A lane marker of the finish picture: a small circle with the lane number, coloured by the
 // lane's result, and a dotted red lane line beside it, drawn into the overlay. A new marker has
 // every field 0.
-#include "results/result_codes.h"
+#include "heat/result_codes.h"
 #include "support/device_context.h"
 #include "support/modAPIDraw.h"
 

@@ -3,7 +3,7 @@
 
 #include "finish_window/finish_globals.h"
 #include "finish_window/window_captions.h"
-#include "finish_window/window_links.h"
+#include "recording/cls_AVI_handler.h"
 #include "support/errors.h"
 #include "support/globals.h"
 #include "support/helpers.h"
@@ -13,25 +13,29 @@
 
 namespace kv {
 
-Finish_Window_Model::Finish_Window_Model(Finish_Window_Shell& window)
-    : Results(window, [this] { New_graphics(); }, [this] { Lbl_delta_time_Click(); }), window_(window) {}
+Finish_Window_Model::Finish_Window_Model(Finish_Window_Shell& window, const Finish_Window_Collaborators& collaborators)
+    : Results(collaborators.heat),
+      window_(window),
+      recording_(collaborators.recording),
+      print_(collaborators.print),
+      results_window_(collaborators.results_window),
+      marathon_windows_(collaborators.marathon_windows),
+      about_box_(collaborators.about_box) {}
 
 Finish_Window_Model::~Finish_Window_Model() = default;
 
 void Finish_Window_Model::Update_Form_Caption() {
     guarded("Update_form_caption of Form frm_kanot_2", [&] {
-        const Recording_Link& recording = Window_Links().recording;
-        const bool open = recording.File_open();
-        window_.Set_Caption(Form_Caption(Program_Title, open, open ? recording.File_name() : std::string()));
+        const bool open = recording_.File_open();
+        window_.Set_Caption(Form_Caption(Program_Title, open, open ? recording_.File_name() : std::string()));
     });
 }
 
 void Finish_Window_Model::Set_Captions() {
     guarded("Set_Captions of Form frm_kanot_2", [&] {
-        const Finish_Window_Links& links = Window_Links();
-        const bool open = links.recording.File_open();
-        links.results.Set_Event_Label(
-            Event_Label_Caption(open, open ? links.recording.Event_name() : std::string(), Current_Event_Name));
+        const bool open = recording_.File_open();
+        results_window_.Set_Event_Label(
+            Event_Label_Caption(open, open ? recording_.Event_name() : std::string(), State.Current_Event_Name));
     });
 }
 
@@ -49,7 +53,7 @@ void Finish_Window_Model::Set_Focus() {
 bool Finish_Window_Model::Result_Form_Exists(const std::string& heat_letter) {
     return guarded("result_form_exsts of Form Frm_kanot_2", [&] {
         for (const auto& form : Loaded_Forms::List())
-            if (form.name == "Frm_results" && Window_Links().results.Heat_Letter() == heat_letter) return true;
+            if (form.name == "Frm_results" && results_window_.Heat_Letter() == heat_letter) return true;
         return false;
     });
 }
@@ -57,8 +61,8 @@ bool Finish_Window_Model::Result_Form_Exists(const std::string& heat_letter) {
 void Finish_Window_Model::Result_Form_Show(const std::string& heat_letter) {
     guarded("result_form_show of Form Frm_kanot_2", [&] {
         for (const auto& form : Loaded_Forms::List()) {
-            if (form.name == "Frm_results" && Window_Links().results.Heat_Letter() == heat_letter) {
-                Window_Links().results.Bring_To_Front();
+            if (form.name == "Frm_results" && results_window_.Heat_Letter() == heat_letter) {
+                results_window_.Bring_To_Front();
                 return;
             }
         }
@@ -69,7 +73,7 @@ void Finish_Window_Model::menu_help_click() {
     if (Ctrl_Down()) window_.Set_Menu_Visible("menu_specials", true);
 }
 
-void Finish_Window_Model::item_about_Click() { Window_Links().Show_About_Box(); }
+void Finish_Window_Model::item_about_Click() { about_box_.Show_About_Box(); }
 
 void Finish_Window_Model::item_exit_Click() { guarded("item_exit_click of Form Frm_kanot_2", [] { Kelvaron_exit(); }); }
 

@@ -2,10 +2,16 @@
 // The logic of the photo-finish window (Frm_kanot_2) that needs no widget: the start-up of the
 // program, activation, minimising and restoring with the companion windows, unloading, the
 // option boxes, the captions, the focus rules and the newest-files submenu. It works on the
-// window through Finish_Window_Shell and on the windows around it through Window_Links().
+// window through Finish_Window_Shell, on the windows around it through the interfaces they
+// implement (Results_Window, Marathon_Windows, About_Box), and on the recording object, the print
+// state and the heat that it is given.
+#include "finish_window/About_Box.h"
 #include "finish_window/Finish_Window_Shell.h"
 #include "finish_window/Finish_Window_State.h"
-#include "finish_window/Heat_Results.h"
+#include "finish_window/Marathon_Windows.h"
+#include "finish_window/Results_Window.h"
+#include "heat/Heat_Results.h"
+#include "results/print_state.h"
 #include "support/loaded_forms.h"
 
 #include <cstdint>
@@ -21,16 +27,26 @@ inline constexpr const char* Finish_Window_Name = "Frm_kanot_2";
 // major.minor.revision, then ".EXE cd: " and the build stamp in a delivered run, " IDE" otherwise.
 std::string Build_Version_Text(bool trap_errors);
 
+// What the window's logic works with besides its own window; app/main.cpp hands them in.
+struct Finish_Window_Collaborators {
+    cls_AVI_handler& recording;
+    Print_State& print;
+    Heat_Results& heat;
+    Results_Window& results_window;
+    Marathon_Windows& marathon_windows;
+    About_Box& about_box;
+};
+
 class Finish_Window_Model {
 public:
-    explicit Finish_Window_Model(Finish_Window_Shell& window);
+    Finish_Window_Model(Finish_Window_Shell& window, const Finish_Window_Collaborators& collaborators);
     ~Finish_Window_Model();
     Finish_Window_Model(const Finish_Window_Model&) = delete;
     Finish_Window_Model& operator=(const Finish_Window_Model&) = delete;
 
     Finish_Window_State State;
     // Heat 1's results of the open recording, by lane and by place.
-    Heat_Results Results;
+    Heat_Results& Results;
 
     // ---- Start-up, activation, resize, unload ----
     // The program's start-up sequence. False when the program ends here (the settings file
@@ -163,6 +179,11 @@ private:
     void Redraw_After_Option(std::string_view location);
 
     Finish_Window_Shell& window_;
+    cls_AVI_handler& recording_;
+    Print_State& print_;
+    Results_Window& results_window_;
+    Marathon_Windows& marathon_windows_;
+    About_Box& about_box_;
     std::unique_ptr<Loaded_Form_Registration> registration_;
 };
 

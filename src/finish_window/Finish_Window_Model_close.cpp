@@ -3,7 +3,6 @@
 #include "finish_window/Finish_Window_Model.h"
 
 #include "finish_window/Module_canoe.h"
-#include "finish_window/window_links.h"
 #include "recording/cls_AVI_handler.h"
 #include "support/errors.h"
 
@@ -11,7 +10,7 @@ namespace kv {
 
 void Finish_Window_Model::Close_File() {
     guarded("Close_file of Form frm_kanot_2", [&] {
-        cls_AVI_handler& recording = Current_Recording();
+        cls_AVI_handler& recording = recording_;
         if (!recording.File_open()) return;
         recording.Close_File();
         recording.File_name(std::string());
@@ -21,9 +20,8 @@ void Finish_Window_Model::Close_File() {
         // The file is closed already: the results are zeroed and recomputed, nothing is written.
         Clear_All_Results();
         // The results window forgets the heat: its rows, heat, correction and start times.
-        const Results_Window_Link& results = Window_Links().results;
-        results.Clear_Results();
-        results.Clear_Heat_Data();
+        results_window_.Clear_Results();
+        results_window_.Clear_Heat_Data();
         Clear_file_Data();
         Set_Captions();
         Load_Lanes_and_Goalline();
@@ -45,9 +43,8 @@ void Finish_Window_Model::item_close_Click() {
     guarded("item_close_click of Form Frm_kanot_2", [&] {
         Close_File();
         // Whether or not a recording was open.
-        const Results_Window_Link& results = Window_Links().results;
-        results.Clear_Results();
-        results.Clear_Heat_Data();
+        results_window_.Clear_Results();
+        results_window_.Clear_Heat_Data();
         Update_Form_Caption();
         window_.Clear_Field_Picture();
         window_.Refresh_Field_Picture();

@@ -2,7 +2,7 @@
 #include "finish_window/Finish_Window_Model.h"
 
 #include "finish_window/finish_globals.h"
-#include "finish_window/window_links.h"
+#include "recording/cls_AVI_handler.h"
 #include "support/errors.h"
 #include "support/globals.h"
 #include "support/helpers.h"
@@ -26,21 +26,20 @@ void Finish_Window_Model::Form_Activate() {
 
 void Finish_Window_Model::Form_Resize() {
     guarded("form_resize of Form Frm_kanot_2", [&] {
-        const Finish_Window_Links& links = Window_Links();
         if (window_.Is_Minimized()) {
-            if (links.results.Visible()) links.results.Set_Visible(false);
-            if (Form_Loaded("Frm_Kelvaron_Marathon_settime")) links.marathon.Set_Settime_Visible(false);
-            if (links.marathon.Table_Visible()) links.marathon.Set_Table_Visible(false);
+            if (results_window_.Visible()) results_window_.Set_Visible(false);
+            if (Form_Loaded("Frm_Kelvaron_Marathon_settime")) marathon_windows_.Set_Settime_Visible(false);
+            if (marathon_windows_.Table_Visible()) marathon_windows_.Set_Table_Visible(false);
             if (Taskbar_Hidden) Show_Taskbar(true);
         }
         if (window_.Is_Normal()) {
             if (window_.Marathon_Checked()) {
-                links.marathon.Set_Settime_Visible(true);
-                links.marathon.Set_Table_Visible(true);
-                links.results.Set_Visible(false);
+                marathon_windows_.Set_Settime_Visible(true);
+                marathon_windows_.Set_Table_Visible(true);
+                results_window_.Set_Visible(false);
             } else {
-                links.results.Set_Visible(true);
-                links.results.Set_Left(window_.Right_Edge());
+                results_window_.Set_Visible(true);
+                results_window_.Set_Left(window_.Right_Edge());
             }
             Check_Screen_Height();
         }
@@ -49,7 +48,7 @@ void Finish_Window_Model::Form_Resize() {
 
 void Finish_Window_Model::Form_QueryUnload() {
     guarded("Form_QueryUnload of Form frm_kanot_2", [&] {
-        Window_Links().recording.Close_File();
+        recording_.Close_File();
         window_.Refresh_Window();
         Store_Form_Pos(Finish_Window_Name, CLng(int64_t{window_.Left()} * Twips_Per_Pixel),
                        CLng(int64_t{window_.Top()} * Twips_Per_Pixel), 0, 0);

@@ -15,7 +15,7 @@ void Finish_Window_Model::Show_Field_Labels() {
     window_.Set_Label("Lbl_cam_time", std::string());
     window_.Set_Label("Lbl_exp_time", std::string());
     // A field whose frame could not be read has no camera data to show.
-    const std::span<const uint8_t> frame = Current_Recording().Frame_Data();
+    const std::span<const uint8_t> frame = recording_.Frame_Data();
     if (!frame.empty()) {
         DV_Header_Parse(frame.data(), frame.size());
         window_.Set_Label("Lbl_cam_time", Get_Rec_Date_Time());
@@ -30,7 +30,7 @@ void Finish_Window_Model::Update_frm_label() { window_.Set_Label("Lbl_frameno", 
 
 void Finish_Window_Model::Update_Frame_Time() {
     guarded("Update_frame_time of Form frm_kanot_2", [&] {
-        const Race_Time_Texts texts = Race_Time_Labels(Current_Recording().Multi_TimeStamp(1), State.Delta_Reference_Time);
+        const Race_Time_Texts texts = Race_Time_Labels(recording_.Multi_TimeStamp(1), State.Delta_Reference_Time);
         window_.Set_Label("Lbl_elapsed_time", texts.elapsed);
         window_.Set_Label("Lbl_delta_time", texts.delta);
     });
@@ -38,7 +38,7 @@ void Finish_Window_Model::Update_Frame_Time() {
 
 void Finish_Window_Model::Lbl_delta_time_Click() {
     guarded("Lbl_delta_time_Click of Form frm_kanot_2", [&] {
-        cls_AVI_handler& recording = Current_Recording();
+        cls_AVI_handler& recording = recording_;
         if (!recording.File_open()) return;
         // A field without a race time leaves the reference where it was.
         if (const std::optional<int32_t> race_time = recording.Multi_TimeStamp(1)) State.Delta_Reference_Time = *race_time;

@@ -6,7 +6,6 @@
 #include "finish_window/finish_globals.h"
 #include "finish_window/lane_marks.h"
 #include "finish_window/window_captions.h"
-#include "finish_window/window_links.h"
 #include "platform/dialogs.h"
 #include "recording/cls_AVI_handler.h"
 #include "support/errors.h"
@@ -64,7 +63,7 @@ void Finish_Window_Model::Open_Recording(const std::string& path) {
         }
 
         Open_multi_file(State.Open_File_Path);
-        cls_AVI_handler& recording = Current_Recording();
+        cls_AVI_handler& recording = recording_;
         if (recording.file_num() > 0 && recording.num_frames() == 0) {
             recording.Close_File();
             MsgBox("No video frames in this file!", platform::vbOKOnly);
@@ -92,17 +91,16 @@ void Finish_Window_Model::Open_Recording(const std::string& path) {
         const int32_t start_local = recording.Start_local_Mill_Time(1);
         window_.Set_Label("Label_heatID", recording.Heat_ID(1));
         window_.Set_Label("Label_start_time", Display_Mill_Time(start_local, false));
-        const Results_Window_Link& results = Window_Links().results;
-        results.Set_orig_Start_Local_Time(start_local);
+        results_window_.Set_orig_Start_Local_Time(start_local);
 
         Complete_Result_Array();
-        results.Display_Original_Start_Time();
+        results_window_.Display_Original_Start_Time();
         Set_Captions();
         Clear_Graphics();
         New_graphics();
         window_.Slider_play_Scroll();
         // The winner's finish field, when there is one; then the delta time counts from it.
-        results.GoTo_Field(0);
+        results_window_.GoTo_Field(0);
         Lbl_delta_time_Click();
     });
 }
@@ -110,7 +108,7 @@ void Finish_Window_Model::Open_Recording(const std::string& path) {
 void Finish_Window_Model::Open_multi_file(const std::string& path) {
     guarded("Open_multi_file of Form frm_kanot_2", [&] {
         if (path.empty()) return;
-        cls_AVI_handler& recording = Current_Recording();
+        cls_AVI_handler& recording = recording_;
         recording.Close_File();
         File_Goal_Line = {};
         // The recording object paints into the window's picture; it needs no screen context.
@@ -137,7 +135,7 @@ void Finish_Window_Model::Open_multi_file(const std::string& path) {
 }
 
 void Finish_Window_Model::Load_Lanes_from_File() {
-    cls_AVI_handler& recording = Current_Recording();
+    cls_AVI_handler& recording = recording_;
     // Markers exist for a heat's 16 lanes at most, whatever count a header names.
     const int16_t count = std::min(recording.Lane_count(), Most_Lanes);
     Lane_Marker_Collection& marks = Lane_Marks();

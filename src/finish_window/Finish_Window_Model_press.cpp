@@ -4,8 +4,8 @@
 
 #include "finish_window/Module_canoe.h"
 #include "finish_window/finish_globals.h"
+#include "finish_window/lane_marks.h"
 #include "finish_window/press_dispatch.h"
-#include "finish_window/window_links.h"
 #include "recording/cls_AVI_handler.h"
 #include "support/errors.h"
 #include "support/key_helpers.h"
@@ -16,7 +16,7 @@ namespace kv {
 
 void Finish_Window_Model::Picture_large_MouseDown(int16_t Button, int16_t, float X, float Y) {
     guarded("Picture_large_MouseDown of Form frm_kanot_2", [&] {
-        cls_AVI_handler& recording = Current_Recording();
+        cls_AVI_handler& recording = recording_;
         if (!recording.File_open()) return;
         Last_Click_X = CLng(X);
         Last_Click_Y = CLng(Y);
@@ -27,9 +27,9 @@ void Finish_Window_Model::Picture_large_MouseDown(int16_t Button, int16_t, float
             Plan_Press({recording.Lanes_locked(), Button, Key_Down(Attach_Key), marker_hit, State.Zoom_On});
 
         if (plan.start_drag) {
-            const Lane_Marks_Link& marks = Window_Links().lanes;
-            Drag_Start_X = marks.X(Hit_Lane_Index);
-            Drag_Start_Y = marks.Y(Hit_Lane_Index);
+            const Cls_lane& marker = Lane_Marks().Item(Hit_Lane_Index);
+            Drag_Start_X = static_cast<float>(marker.X());
+            Drag_Start_Y = static_cast<float>(marker.Y());
             Dragged_Lane = Lane_Under_Cursor;
         }
         if (plan.attach_time) Results.Attach_Time(Lane_Under_Cursor, 0, false);

@@ -8,7 +8,6 @@
 #include "platform/program_end.h"
 #include "platform/seam.h"
 #include "results/print_state.h"
-#include "results/print_target.h"
 #include "support/Module_Codecs.h"
 #include "support/QDX_error_form.h"
 #include "support/errors.h"
@@ -74,14 +73,14 @@ bool Finish_Window_Model::Startup_Steps(const std::string& command_line, const P
     while (!IsLoaded(Finish_Window_Name)) Do_Sleep(10, false);
 
     Trace_Line("*before Check_Printer");
-    Get_Printer_Page_Size();
+    print_.Get_Printer_Page_Size();
     Trace_Line("*after Check_Printer");
     Trace_Line("*after Printers_Num");
     Kelvaron_Initialization();
     window_.Set_Menu_Visible("menu_result", false);
-    Set_Print_Margins();
+    print_.Set_Print_Margins();
     Trace_Line("*before Load Form_LCS_preview");
-    Print_Preview_Window();
+    print_.Print_Preview_Window();
     Trace_Line("*after Load Form_LCS_preview");
     Extra_Data_Offset = 12000;
     QDX_error_form::instance().QDX_Error_Initialize();
@@ -106,7 +105,7 @@ bool Finish_Window_Model::Startup_Steps(const std::string& command_line, const P
     Build_Version = Build_Version_Text(Trap_Errors);
     window_.Set_Menu_Visible("menu_specials", !Trap_Errors);
     window_.Switch_Off_Slider_Tip();
-    Make_Print_footer();
+    print_.Make_Print_footer();
     window_.Load_logo();
     if (!Ctrl_Down() && Trap_Errors) {
         window_.Set_Menu_Visible("menu_debug", false);

@@ -22,6 +22,9 @@ struct Finish_Window_State {
     std::string Open_File_Path;
     // The race time in milliseconds from which the delta-time label counts.
     int32_t Delta_Reference_Time = 0;
+    // The event name shared by the photo-finish window, the results window and the marathon
+    // windows; the others read and set it through the window.
+    std::string Current_Event_Name;
 };
 
 }  // namespace kv

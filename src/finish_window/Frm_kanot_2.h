@@ -2,7 +2,9 @@
 // The photo-finish window: the program's main window and its start-up object. Every control,
 // menu and menu item carries its original name as member name and objectName. The logic that
 // needs no widget lives in Finish_Window_Model; this class owns the controls, forwards their
-// events to the model and carries out what the model asks of the window.
+// events to the model and carries out what the model asks of the window. The program builds one
+// (app/main.cpp), connects it to the heat and the windows around it, and then loads it; it
+// answers the heat (Heat_Main_Window) and the results window (Main_Window).
 //
 // Opening and closing recordings (Frm_kanot_2_open.cpp, logic in Finish_Window_Model), the
 // field display with its labels and the overlay of lane markers, goal line and lap label
@@ -12,9 +14,12 @@
 #include "finish_window/Finish_Window_Shell.h"
 #include "finish_window/command_line.h"
 #include "finish_window/window_layout.h"
+#include "heat/Heat_Main_Window.h"
+#include "results/Main_Window.h"
 
 #include <QMainWindow>
 #include <array>
+#include <memory>
 #include <string>
 
 class QAction;
@@ -30,46 +35,56 @@ namespace kv {
 class Option_Check_Box;
 class Picture_Box;
 
-class Frm_kanot_2 final : public QMainWindow, public Finish_Window_Shell {
+class Frm_kanot_2 final : public QMainWindow,
+                          public Finish_Window_Shell,
+                          public Heat_Main_Window,
+                          public Main_Window {
     Q_OBJECT
 public:
-    explicit Frm_kanot_2(QWidget* parent = nullptr);
+    // The window as designed, not yet connected: its controls, menus and layout.
+    Frm_kanot_2(cls_AVI_handler& recording, Print_State& print, QWidget* parent = nullptr);
     ~Frm_kanot_2() override;
 
+    // The heat and the windows around it; once, before the load. The "Result" menu gets its
+    // entries and the controls their handlers.
+    void Connect(Heat_Results& heat, Results_Window& results_window, Marathon_Windows& marathon_windows,
+                 About_Box& about_box);
     // The start-up sequence (the window's load handler); false when the program ends here.
     bool Form_Load(const std::string& command_line = Program_Command_Line());
-    Finish_Window_Model& Model() { return model_; }
-    Finish_Window_State& State() { return model_.State; }
+    // The window's logic; error 91 before Connect.
+    Finish_Window_Model& Model();
+    const Finish_Window_Model& Model() const;
+    Finish_Window_State& State() { return Model().State; }
 
     // ---- Public members of the window ----
-    void New_graphics() { model_.New_graphics(); }
-    void Get_stored_length() { model_.Get_stored_length(); }
-    void do_Heat_Start() { model_.do_Heat_Start(); }
-    void Uncheck_result_form() { model_.Uncheck_result_form(); }
-    void Check_commandline() { model_.Check_commandline(); }
-    void Check_Screen_Height() { model_.Check_Screen_Height(); }
-    void Load_Options_from_ini() { model_.Load_Options_from_ini(); }
-    void Update_Form_Caption() { model_.Update_Form_Caption(); }
-    void Set_Captions() { model_.Set_Captions(); }
-    void Set_Focus() { model_.Set_Focus(); }
+    void New_graphics() override { Model().New_graphics(); }
+    void Get_stored_length() { Model().Get_stored_length(); }
+    void do_Heat_Start() { Model().do_Heat_Start(); }
+    void Uncheck_result_form() { Model().Uncheck_result_form(); }
+    void Check_commandline() { Model().Check_commandline(); }
+    void Check_Screen_Height() { Model().Check_Screen_Height(); }
+    void Load_Options_from_ini() { Model().Load_Options_from_ini(); }
+    void Update_Form_Caption() { Model().Update_Form_Caption(); }
+    void Set_Captions() { Model().Set_Captions(); }
+    void Set_Focus() override { Model().Set_Focus(); }
     // Enables or disables a frame and everything in it, nested frames included (menus excepted).
     void EnableFrame(QWidget* InFrame, bool Flag);
     void MouseWheel(int16_t MouseKeys, int16_t Rotation, int32_t Xpos, int32_t Ypos) {
-        model_.MouseWheel(MouseKeys, Rotation, Xpos, Ypos);
+        Model().MouseWheel(MouseKeys, Rotation, Xpos, Ypos);
     }
-    bool Result_Form_Exists(const std::string& Heat_letter) { return model_.Result_Form_Exists(Heat_letter); }
-    void Result_Form_Show(const std::string& Heat_letter) { model_.Result_Form_Show(Heat_letter); }
+    bool Result_Form_Exists(const std::string& Heat_letter) { return Model().Result_Form_Exists(Heat_letter); }
+    void Result_Form_Show(const std::string& Heat_letter) { Model().Result_Form_Show(Heat_letter); }
     void Arrange_Picture();
     void Arrange_frames();
-    void Start_Association() { model_.Start_Association(); }
-    void Update_Recent_Files() { model_.Update_Recent_Files(); }
-    void menu_help_click() { model_.menu_help_click(); }
+    void Start_Association() { Model().Start_Association(); }
+    void Update_Recent_Files() { Model().Update_Recent_Files(); }
+    void menu_help_click() { Model().menu_help_click(); }
     void Run_Intro_Loop();
     void P_Large_refresh();
-    void Close_File() { model_.Close_File(); }
-    void Clear_file_Data() { model_.Clear_file_Data(); }
-    void Load_Lanes_from_File() { model_.Load_Lanes_from_File(); }
-    void Save_Jpeg(const std::string& filename) { model_.Save_Jpeg(filename); }
+    void Close_File() { Model().Close_File(); }
+    void Clear_file_Data() { Model().Clear_file_Data(); }
+    void Load_Lanes_from_File() { Model().Load_Lanes_from_File(); }
+    void Save_Jpeg(const std::string& filename) { Model().Save_Jpeg(filename); }
     // Lays the whole overlay over the field picture, stretched to the picture's size, with the
     // overlay's key colour transparent.
     void Blit_Graphics();
@@ -80,12 +95,14 @@ public:
     // The magnifier centred on (x, y); a call while one is drawn returns at once.
     void Do_Zoom(float& x, float& y, bool Last_XY);
     // The field display's labels and the delta reference.
-    void Update_frm_label() { model_.Update_frm_label(); }
-    void Update_Frame_Time() { model_.Update_Frame_Time(); }
-    void Update_Marathon_Time() { model_.Update_Marathon_Time(); }
-    void Lbl_delta_time_Click() { model_.Lbl_delta_time_Click(); }
-    void Attach_Time(int16_t Lane, int32_t Heat_result, bool plus_time) { model_.Results.Attach_Time(Lane, Heat_result, plus_time); }
-    void Complete_Result_Array() { model_.Complete_Result_Array(); }
+    void Update_frm_label() { Model().Update_frm_label(); }
+    void Update_Frame_Time() { Model().Update_Frame_Time(); }
+    void Update_Marathon_Time() { Model().Update_Marathon_Time(); }
+    void Lbl_delta_time_Click() override { Model().Lbl_delta_time_Click(); }
+    void Attach_Time(int16_t Lane, int32_t Heat_result, bool plus_time) {
+        Model().Results.Attach_Time(Lane, Heat_result, plus_time);
+    }
+    void Complete_Result_Array() { Model().Complete_Result_Array(); }
     // A press on the lane result box, at (X, Y) in the box's twips: handled as a press on the
     // picture at the same spot (the box is never shown, so it does not happen).
     void Pict_lane_result_MouseDown(int16_t Button, int16_t Shift, float X, float Y);
@@ -134,6 +151,14 @@ public:
     void Hide_Lane_Result_Box() override;
     void Popup_Result_Menu() override;
     void Run_Intro() override;
+
+    // ---- The window as the heat and the results window see it (the members above besides) ----
+    std::string Lbl_frameno_Caption() const override;
+    int16_t Lane_Under_Cursor() const override;
+    void Clear_Lane_Times() override;
+    std::string Start_Time_Caption() const override;
+    std::string Current_Event_Name() const override;
+    void Current_Event_Name(const std::string& name) override;
 
     // ---- Controls ----
     Picture_Box* Picture_large;
@@ -217,7 +242,9 @@ private:
     // the delta-time label, handed to the model; true when the event was one of them.
     bool Picture_Event(QObject* watched, QEvent* event);
 
-    Finish_Window_Model model_;
+    cls_AVI_handler& recording_;
+    Print_State& print_;
+    std::unique_ptr<Finish_Window_Model> model_;
     // A field is being drawn, or the magnifier: a nested request returns without drawing.
     bool Scroll_Busy = false;
     bool Zoom_Busy = false;

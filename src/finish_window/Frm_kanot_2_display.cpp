@@ -43,9 +43,9 @@ void Frm_kanot_2::Draw_Graphics(bool& Refresh, bool StartCam) {
         Clear_Graphics();
         if (!StartCam) {
             Draw_Goal_line();
-            if (Current_Recording().File_open()) Draw_lanes(Chk_Flip_Lanemarks->isChecked());
+            if (recording_.File_open()) Draw_lanes(Chk_Flip_Lanemarks->isChecked());
         }
-        const int16_t laps = Current_Recording().Lap_Count();
+        const int16_t laps = recording_.Lap_Count();
         if (laps > 0) Overlay_Lap(laps);
         Blit_Graphics();
         if (!State().Zoom_On) Refresh = true;
@@ -90,12 +90,12 @@ void Frm_kanot_2::Slider_play_Scroll() {
     guarded("Slider_play_Scroll of Form frm_kanot_2", [&] {
         // Holding Ctrl makes the next arrow-key presses step by two frames.
         Slider_play->setSingleStep(Ctrl_Down() ? 4 : 1);
-        cls_AVI_handler& recording = Current_Recording();
+        cls_AVI_handler& recording = recording_;
         if (Scroll_Busy || !recording.File_open()) return;
         const Busy_While busy(Scroll_Busy);
         recording.Draw_field_3(Slider_play->value(), Picture_large->Drawing_Surface(), false, State().Current_Stream,
                                State().Rotated_View);
-        model_.Show_Field_Labels();
+        model_->Show_Field_Labels();
         for (QLabel* label : {Lbl_cam_time, Lbl_exp_time, Lbl_frameno, Lbl_elapsed_time, Lbl_delta_time}) label->repaint();
         Blit_Graphics();
         if (State().Zoom_On) Refresh_picture();
@@ -105,7 +105,7 @@ void Frm_kanot_2::Slider_play_Scroll() {
 
 void Frm_kanot_2::Refresh_picture() {
     guarded("Refresh_picture of Form frm_kanot_2", [&] {
-        cls_AVI_handler& recording = Current_Recording();
+        cls_AVI_handler& recording = recording_;
         if (!recording.File_open()) {
             Picture_large->Cls();
             return;

@@ -16,16 +16,16 @@ void Frm_kanot_2::Load_logo() {
     guarded("Load_logo of Form frm_kanot_2", [&] {
         Picture_logo->Empty_Picture();
         Picture_logo->Cls();
-        Event_Logo_Path = Read_Ini("Canoe", "event_logo", Ini_file_path, "N/A");
-        if (!FileExists(Event_Logo_Path)) {
-            Event_Logo_Loaded = false;
+        print_.Event_Logo_Path = Read_Ini("Canoe", "event_logo", Ini_file_path, "N/A");
+        if (!FileExists(print_.Event_Logo_Path)) {
+            print_.Event_Logo_Loaded = false;
             Picture_logo->hide();
             return;
         }
         // Known to exist before the picture is read: the printing tries the file too.
-        Event_Logo_Loaded = true;
+        print_.Event_Logo_Loaded = true;
         Picture_logo->show();
-        const QImage picture(QString::fromStdString(Event_Logo_Path));
+        const QImage picture(QString::fromStdString(print_.Event_Logo_Path));
         if (picture.isNull()) Raise(481, "Invalid picture");
         const int16_t width = to_int16(picture.width());
         const int16_t height = to_int16(picture.height());

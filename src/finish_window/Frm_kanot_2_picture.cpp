@@ -55,7 +55,7 @@ void Frm_kanot_2::Connect_Picture_Events() {
     Slider_play->installEventFilter(this);
     Lbl_delta_time->installEventFilter(this);
     // Playback comes with its own part of the window; the button already reaches it.
-    connect(Cmd_play, &QPushButton::clicked, this, [this] { model_.Cmd_play_Click(); });
+    connect(Cmd_play, &QPushButton::clicked, this, [this] { model_->Cmd_play_Click(); });
 }
 
 bool Frm_kanot_2::Picture_Event(QObject* watched, QEvent* event) {
@@ -68,9 +68,9 @@ bool Frm_kanot_2::Picture_Event(QObject* watched, QEvent* event) {
         const auto x = static_cast<float>(mouse->position().x());
         const auto y = static_cast<float>(mouse->position().y());
         const int16_t shift = Shift_Of(mouse->modifiers());
-        if (type == QEvent::MouseMove) model_.Picture_large_MouseMove(Buttons_Held(mouse->buttons()), shift, x, y);
-        else if (type == QEvent::MouseButtonRelease) model_.Picture_large_MouseUp(Button_Of(mouse->button()), shift, x, y);
-        else model_.Picture_large_MouseDown(Button_Of(mouse->button()), shift, x, y);
+        if (type == QEvent::MouseMove) model_->Picture_large_MouseMove(Buttons_Held(mouse->buttons()), shift, x, y);
+        else if (type == QEvent::MouseButtonRelease) model_->Picture_large_MouseUp(Button_Of(mouse->button()), shift, x, y);
+        else model_->Picture_large_MouseDown(Button_Of(mouse->button()), shift, x, y);
         return true;
     }
     if (watched == Pict_lane_result && event->type() == QEvent::MouseButtonPress) {
@@ -83,14 +83,14 @@ bool Frm_kanot_2::Picture_Event(QObject* watched, QEvent* event) {
     if (watched == Slider_play && event->type() == QEvent::KeyPress) {
         // The slider's own keys go on to it afterwards.
         const auto* key = static_cast<const QKeyEvent*>(event);
-        model_.Slider_play_KeyDown(static_cast<int16_t>(platform::KeyStateTracker::virtual_key_of(key->key())),
+        model_->Slider_play_KeyDown(static_cast<int16_t>(platform::KeyStateTracker::virtual_key_of(key->key())),
                                    Shift_Of(key->modifiers()));
         return true;
     }
     if (watched == Lbl_delta_time && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<const QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton && Lbl_delta_time->rect().contains(mouse->position().toPoint()))
-            model_.Lbl_delta_time_Click();
+            model_->Lbl_delta_time_Click();
         return true;
     }
     return false;
@@ -100,7 +100,7 @@ void Frm_kanot_2::Pict_lane_result_MouseDown(int16_t Button, int16_t Shift, floa
     guarded("Pict_lane_result_MouseDown of Form frm_kanot_2", [&] {
         const float x = X / static_cast<float>(Twips_Per_Pixel) + static_cast<float>(Pict_lane_result->x());
         const float y = Y / static_cast<float>(Twips_Per_Pixel) + static_cast<float>(Pict_lane_result->y());
-        model_.Picture_large_MouseDown(Button, Shift, x, y);
+        model_->Picture_large_MouseDown(Button, Shift, x, y);
     });
 }
 

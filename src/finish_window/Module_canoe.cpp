@@ -104,8 +104,6 @@ void Check_within_lanes(float x, float y) {
     });
 }
 
-void Clear_Lane_Times() {
-    for (Cls_lane& marker : Lane_Marks()) marker.time(0);
-}
+void Clear_Lane_Times() { Lane_Marks().Clear_Lane_Times(); }
 
 }  // namespace kv

@@ -37,7 +37,6 @@ void Reset_Finish_Window_Globals() {
     Show_Goal_Line = false;
     Invert_Goal_Line = false;
     Main_Window_Activated = false;
-    Current_Event_Name.clear();
     Release_Overlay_DIB();
     Reset_Overlay_Context();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Program-wide state of the photo-finish window: the drawing switches of the option boxes, the
-// overlay layer and its key colour, the pointer state of the picture and the shared event name.
+// overlay layer and its key colour and the pointer state of the picture.
 #include "support/cDIBSection.h"
 #include "support/colour_ref.h"
 
@@ -46,9 +46,6 @@ inline bool Invert_Goal_Line = false;
 
 // Set by every activation of the photo-finish window; the focus routine waits for it.
 inline bool Main_Window_Activated = false;
-
-// The event name shared by the photo-finish window, the results window and the marathon windows.
-inline std::string Current_Event_Name;
 
 // The overlay layer: lane markers, goal line and lap text over the field picture. Created on
 // first use; the window's layout makes it anew at the picture's size.

@@ -14,6 +14,10 @@ const Cls_lane& Lane_Marker_Collection::Item(int64_t position) const {
     return markers_[static_cast<size_t>(position - 1)];
 }
 
+void Lane_Marker_Collection::Clear_Lane_Times() {
+    for (Cls_lane& marker : markers_) marker.time(0);
+}
+
 Lane_Marker_Collection& Lane_Marks() {
     static Lane_Marker_Collection collection;
     return collection;

@@ -1,9 +1,9 @@
 #include "finish_window/lane_result_box.h"
 
-#include "finish_window/Heat_Results.h"
+#include "heat/Heat_Results.h"
 #include "finish_window/Picture_Box.h"
-#include "finish_window/window_links.h"
-#include "results/result_codes.h"
+#include "finish_window/lane_marks.h"
+#include "heat/result_codes.h"
 #include "support/errors.h"
 #include "support/time_helpers.h"
 
@@ -34,13 +34,12 @@ void Display_Lane_Result(Picture_Box& box, int32_t picture_height, const Heat_Re
         QFont font = box.font();
         font.setPointSize(14);
         box.setFont(font);
-        const Lane_Marks_Link& marks = Window_Links().lanes;
-        const int32_t time = marks.Time(lane);
-        const Lane_Result_Box_Text shown = Lane_Result_Box_Text_Of(time, results.Find_Place(lane));
+        const Cls_lane& marker = Lane_Marks().Item(lane);
+        const Lane_Result_Box_Text shown = Lane_Result_Box_Text_Of(marker.time(), results.Find_Place(lane));
         const QString text = QString::fromStdString(shown.text);
         const QFontMetrics metrics(font);
-        box.setGeometry(Lane_Result_Box_Place(metrics.horizontalAdvance(text), box.height(), marks.X(lane),
-                                              marks.Y(lane), picture_height));
+        box.setGeometry(Lane_Result_Box_Place(metrics.horizontalAdvance(text), box.height(), marker.X(), marker.Y(),
+                                              picture_height));
         QImage drawn(box.size(), QImage::Format_ARGB32_Premultiplied);
         drawn.fill(Qt::transparent);
         QPainter painter(&drawn);

@@ -1,6 +1,6 @@
 #include "finish_window/result_menu.h"
 
-#include "finish_window/Heat_Results.h"
+#include "heat/Heat_Results.h"
 
 #include <QAction>
 #include <QMenu>

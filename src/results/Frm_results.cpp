@@ -1,5 +1,6 @@
 #include "results/Frm_results.h"
 
+#include "heat/Heat_Results.h"
 #include "support/errors.h"
 #include "support/twips_canvas.h"
 
@@ -12,39 +13,58 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
 namespace kv {
 
-namespace {
-
-QPointer<Frm_results>& the_window() {
-    static QPointer<Frm_results> window;
-    return window;
-}
-
-}  // namespace
-
-Frm_results& Frm_results::instance() {
-    if (!the_window()) {
-        the_window() = new Frm_results;
-        the_window()->model_.Form_Load();
-    }
-    return *the_window();
-}
-
-bool Frm_results::exists() { return !the_window().isNull(); }
-
 int Frm_results::px(int twips) { return qRound(static_cast<double>(twips) / Twips_Per_Pixel); }
 
-Frm_results::Frm_results() : QMainWindow(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), model_(*this) {
+Frm_results::Frm_results(cls_AVI_handler& recording, Print_State& print)
+    : QMainWindow(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), recording_(recording), print_(print) {
     setObjectName(Results_Window_Name);
     setAttribute(Qt::WA_DeleteOnClose, false);
     Create_Controls();
     Create_Menus();
+}
+
+void Frm_results::Connect(Heat_Results& heat, Main_Window& main_window) {
+    if (model_) Raise(errInvalidCall, "The results window is connected already");
+    heat_ = &heat;
+    main_window_ = &main_window;
+    model_ = std::make_unique<Frm_results_Model>(*this, recording_, print_, heat, main_window);
     Connect_Events();
+}
+
+Frm_results_Model& Frm_results::Model() {
+    if (!model_) Raise(errObjectNotSet, "The results window is not connected");
+    return *model_;
+}
+
+Frm_results_Model& Frm_results::Loaded_Model() {
+    Frm_results_Model& model = Model();
+    if (model.Loaded()) return model;
+    if (unloaded_) Make_Anew_From_Design();
+    model_->Form_Load();
+    return *model_;
+}
+
+void Frm_results::Make_Anew_From_Design() {
+    // The old controls and menus leave the window at once, so that no look-up by name finds
+    // them, and are deleted once their events are done.
+    if (QWidget* old_client = takeCentralWidget()) old_client->deleteLater();
+    if (QWidget* old_bar = menuWidget()) {
+        old_bar->setParent(nullptr);
+        old_bar->deleteLater();
+    }
+    for (auto* column : {&Lbl_result_rank, &Lbl_result_lane, &Lbl_result_time, &Lbl_result_delta_time})
+        column->fill(nullptr);
+    Create_Controls();
+    Create_Menus();
+    retired_model_ = std::move(model_);
+    model_ = std::make_unique<Frm_results_Model>(*this, recording_, print_, *heat_, *main_window_);
+    Connect_Events();
+    unloaded_ = false;
 }
 
 void Frm_results::Connect_Events() {
@@ -56,12 +76,12 @@ void Frm_results::Connect_Events() {
     Lbl_export_folder->installEventFilter(this);
     Text_remote->installEventFilter(this);
 
-    connect(Cmd_export, &QPushButton::clicked, this, [this] { model_.Cmd_export_Click(); });
-    connect(Cmd_result_export_OK, &QPushButton::clicked, this, [this] { model_.Cmd_result_export_OK_Click(); });
+    connect(Cmd_export, &QPushButton::clicked, this, [this] { model_->Cmd_export_Click(); });
+    connect(Cmd_result_export_OK, &QPushButton::clicked, this, [this] { model_->Cmd_result_export_OK_Click(); });
     for (int i = 1; i <= 2; ++i)
-        connect(Opt_exp_format[i], &QRadioButton::clicked, this, [this, i] { model_.Opt_exp_format_Click(static_cast<int16_t>(i)); });
+        connect(Opt_exp_format[i], &QRadioButton::clicked, this, [this, i] { model_->Opt_exp_format_Click(static_cast<int16_t>(i)); });
     for (int i = 0; i < 2; ++i)
-        connect(Opt_printer[i], &QRadioButton::clicked, this, [i] { Opt_printer_Click(static_cast<int16_t>(i)); });
+        connect(Opt_printer[i], &QRadioButton::clicked, this, [this, i] { print_.Opt_printer_Click(static_cast<int16_t>(i)); });
 
     const std::pair<QAction*, void (Frm_results_Model::*)()> items[] = {
         {item_print_results, &Frm_results_Model::item_print_results_Click},
@@ -78,36 +98,38 @@ void Frm_results::Connect_Events() {
         {item_load_results, &Frm_results_Model::item_load_results_Click},
     };
     for (const auto& [action, handler] : items)
-        connect(action, &QAction::triggered, this, [this, handler] { (model_.*handler)(); });
+        connect(action, &QAction::triggered, this, [this, handler] { ((*model_).*handler)(); });
 }
 
 bool Frm_results::eventFilter(QObject* watched, QEvent* event) {
+    if (!model_) return QMainWindow::eventFilter(watched, event);
+    Frm_results_Model& model = *model_;
     const QEvent::Type type = event->type();
     const int16_t rank = Rank_Index(watched);
     if (rank >= 0) {
-        if (type == QEvent::MouseButtonPress) model_.Lbl_result_rank_MouseDown(rank);
-        if (type == QEvent::MouseMove) model_.Lbl_result_rank_MouseMove(rank);
+        if (type == QEvent::MouseButtonPress) model.Lbl_result_rank_MouseDown(rank);
+        if (type == QEvent::MouseMove) model.Lbl_result_rank_MouseMove(rank);
     } else if (watched == centralWidget() && type == QEvent::MouseMove) {
-        model_.Form_MouseMove();
+        model.Form_MouseMove();
     } else if (type == QEvent::MouseButtonRelease && watched == Frm_time_select) {
-        model_.Frm_time_select_MouseUp();
+        model.Frm_time_select_MouseUp();
     } else if (type == QEvent::MouseButtonRelease && watched == Frm_orig_time) {
-        model_.Frm_orig_time_MouseUp();
+        model.Frm_orig_time_MouseUp();
     } else if (type == QEvent::MouseButtonRelease && watched == Frm_Corrected_time) {
-        model_.Frm_Corrected_time_MouseUp();
+        model.Frm_Corrected_time_MouseUp();
     } else if (type == QEvent::MouseButtonPress && watched == Frm_correction) {
-        model_.Frm_correction_MouseDown();
+        model.Frm_correction_MouseDown();
     } else if (type == QEvent::MouseButtonRelease && watched == Lbl_export_folder) {
-        model_.Lbl_export_folder_Click();
+        model.Lbl_export_folder_Click();
     } else if (type == QEvent::MouseButtonRelease && watched == Text_remote) {
-        model_.Text_remote_Click();
+        model.Text_remote_Click();
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
 void Frm_results::closeEvent(QCloseEvent* event) {
     // A close from outside unloads the window as its Hide command does.
-    if (!closing_ && model_.Loaded()) model_.Unload();
+    if (model_ && model_->Loaded()) model_->Unload();
     event->accept();
 }
 
@@ -137,10 +159,8 @@ void Frm_results::Beep() { QApplication::beep(); }
 void Frm_results::Let_Events_Through() { QCoreApplication::processEvents(); }
 
 void Frm_results::Close_Window() {
-    closing_ = true;
-    if (the_window() == this) the_window() = nullptr;
     hide();
-    deleteLater();
+    unloaded_ = true;
 }
 
 // ---- Rows ----
@@ -261,6 +281,63 @@ void Frm_results::Show_Printer_Option(const Printer_Option_State& option) {
     Opt_printer[1]->setText(QString::fromStdString(option.caption));
     Opt_printer[1]->setEnabled(option.enabled);
     if (option.select_preview) Opt_printer[0]->setChecked(true);
+}
+
+// ---- The window as the photo-finish window and the heat see it: each use loads it first ----
+
+bool Frm_results::Visible() {
+    Loaded_Model();
+    return isVisible();
+}
+
+void Frm_results::Set_Visible(bool visible) {
+    Loaded_Model();
+    setVisible(visible);
+}
+
+void Frm_results::Set_Left(int32_t left) {
+    Loaded_Model();
+    move(left, y());
+}
+
+void Frm_results::Set_Event_Label(const std::string& text) {
+    Loaded_Model();
+    Set_Text("Lbl_event_name", text);
+}
+
+std::string Frm_results::Heat_Letter() { return Loaded_Model().m_Result_Heat_Letter; }
+
+void Frm_results::Bring_To_Front() {
+    Loaded_Model();
+    raise();
+    activateWindow();
+}
+
+void Frm_results::Clear_Results() { Loaded_Model().Clear_Results(); }
+void Frm_results::Clear_Heat_Data() { Loaded_Model().Clear_Heat_Data(); }
+void Frm_results::Set_orig_Start_Local_Time(int32_t ms) { Loaded_Model().orig_Start_Local_Time = ms; }
+void Frm_results::Display_Original_Start_Time() { Loaded_Model().Display_Original_Start_Time(); }
+void Frm_results::GoTo_Field(int16_t Index) { Loaded_Model().GoTo_Field(Index); }
+void Frm_results::Display_Compensate_Mill() { Loaded_Model().Display_Compensate_Mill(); }
+
+int16_t Frm_results::Shown_Row_Count() {
+    Loaded_Model();
+    return Row_Count();
+}
+
+void Frm_results::Show_Row(int16_t row, const Result_Row& texts) {
+    Loaded_Model();
+    Set_Row(row, texts);
+}
+
+void Frm_results::Set_Heat_Label(const std::string& text) {
+    Loaded_Model();
+    Set_Text("Lbl_heat", text);
+}
+
+void Frm_results::Set_Capture_Time_Label(const std::string& text) {
+    Loaded_Model();
+    Set_Text("Lbl_capture_time", text);
 }
 
 }  // namespace kv

@@ -1,15 +1,21 @@
 #pragma once
 // The results window: the places of the open heat in 12 rows (place, lane, time, gap to the
 // winner), the heat ID and the event name, and the panels of the start-time correction, the
-// print target and the result export. One instance for the run, created and loaded on first
-// use; it stands docked at the photo-finish window's right edge. Every control and menu item
-// carries its original name as member name and objectName, and lies where the design put it
-// in twips (converted to pixels). The logic lives in Frm_results_Model.
+// print target and the result export. The program builds one (app/main.cpp) and connects it to
+// the heat and the photo-finish window; it loads on its first use, as the windows and the heat
+// ask it through the interfaces it implements, and it stands docked at the photo-finish window's
+// right edge. Unloaded, it hides; its next use makes its controls anew from the design and loads
+// it again. Every control and menu item carries its original name as member name and
+// objectName, and lies where the design put it in twips (converted to pixels). The logic lives
+// in Frm_results_Model.
+#include "finish_window/Results_Window.h"
+#include "heat/Heat_Results_Window.h"
 #include "results/Frm_results_Model.h"
 #include "results/Frm_results_View.h"
 
 #include <QMainWindow>
 #include <array>
+#include <memory>
 
 class QAction;
 class QGroupBox;
@@ -22,16 +28,43 @@ class QRadioButton;
 
 namespace kv {
 
-class Frm_results final : public QMainWindow, public Frm_results_View {
+class Frm_results final : public QMainWindow,
+                          public Frm_results_View,
+                          public Results_Window,
+                          public Heat_Results_Window {
     Q_OBJECT
 public:
-    // The window, created and loaded on first use.
-    static Frm_results& instance();
-    static bool exists();
+    // The window as designed, not loaded and not yet connected.
+    Frm_results(cls_AVI_handler& recording, Print_State& print);
 
-    Frm_results_Model& Model() { return model_; }
+    // The heat whose places the window shows and the photo-finish window it docks at; once,
+    // before the window's first use.
+    void Connect(Heat_Results& heat, Main_Window& main_window);
+    // The window's logic; error 91 before Connect.
+    Frm_results_Model& Model();
+    // The logic of the loaded window: a window that is not loaded is loaded first (made anew
+    // from its design when it was unloaded before).
+    Frm_results_Model& Loaded_Model();
     // A design measure in twips as pixels.
     static int px(int twips);
+
+    // ---- The window as the photo-finish window and the heat see it ----
+    bool Visible() override;
+    void Set_Visible(bool visible) override;
+    void Set_Left(int32_t left) override;
+    void Set_Event_Label(const std::string& text) override;
+    std::string Heat_Letter() override;
+    void Bring_To_Front() override;
+    void Clear_Results() override;
+    void Clear_Heat_Data() override;
+    void Set_orig_Start_Local_Time(int32_t ms) override;
+    void Display_Original_Start_Time() override;
+    void GoTo_Field(int16_t Index) override;
+    int16_t Shown_Row_Count() override;
+    void Show_Row(int16_t row, const Result_Row& texts) override;
+    void Set_Heat_Label(const std::string& text) override;
+    void Set_Capture_Time_Label(const std::string& text) override;
+    void Display_Compensate_Mill() override;
 
     // ---- The window as its logic sees it ----
     void Set_Caption(const std::string& caption) override;
@@ -120,16 +153,26 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    Frm_results();
     void Create_Controls();
     void Create_Menus();
     void Connect_Events();
+    // The controls, the menus and the logic as the design makes them, in place of those of the
+    // window that was unloaded.
+    void Make_Anew_From_Design();
     QWidget* Named_Control(const std::string& name) const;
     // The row whose place label this is; -1 for none.
     int16_t Rank_Index(const QObject* label) const;
 
-    Frm_results_Model model_;
-    bool closing_ = false;
+    cls_AVI_handler& recording_;
+    Print_State& print_;
+    Heat_Results* heat_ = nullptr;
+    Main_Window* main_window_ = nullptr;
+    std::unique_ptr<Frm_results_Model> model_;
+    // The logic of the window before it was last made anew: its unload may still be on the
+    // stack (an unload from its own menu), so it goes at the next renewal.
+    std::unique_ptr<Frm_results_Model> retired_model_;
+    // The window was unloaded: its next use makes it anew.
+    bool unloaded_ = false;
 };
 
 }  // namespace kv

@@ -1,15 +1,13 @@
 // The results window's load and unload, its rows, the clicks on them and its menus.
 #include "results/Frm_results_Model.h"
 
+#include "heat/Heat_Results.h"
+#include "heat/result_codes.h"
 #include "platform/dialogs.h"
 #include "recording/cls_AVI_handler.h"
 #include "results/export_settings.h"
-#include "results/main_window_link.h"
 #include "results/print_state.h"
 #include "results/print_surface.h"
-#include "results/print_target.h"
-#include "results/result_codes.h"
-#include "results/start_correction_state.h"
 #include "support/errors.h"
 #include "support/globals.h"
 #include "support/helpers.h"
@@ -21,7 +19,9 @@
 
 namespace kv {
 
-Frm_results_Model::Frm_results_Model(Frm_results_View& window) : window_(window) {}
+Frm_results_Model::Frm_results_Model(Frm_results_View& window, cls_AVI_handler& recording, Print_State& print,
+                                     Heat_Results& heat, Main_Window& main_window)
+    : window_(window), recording_(recording), print_(print), heat_(heat), main_window_(main_window) {}
 
 Frm_results_Model::~Frm_results_Model() = default;
 
@@ -35,24 +35,24 @@ void Frm_results_Model::Form_Load() {
             Trace_Line("*Frm_results, Form_Load, ending = true");
             return;
         }
-        Get_Printer_Page_Size();
+        print_.Get_Printer_Page_Size();
         window_.Set_Caption("Kelvaron Results");
-        window_.Move_To(Main_Window().Right_Edge(), 0);
+        window_.Move_To(main_window_.Right_Edge(), 0);
         window_.Fit_Width_To_Export_Frame();
         Create_Result_Objects();
         Clear_Results();
-        Main_Window().Fill_Results();
+        heat_.Fill_Results();
 
-        Print_Preview = window_.Preview_Selected();
-        Handle_Preview();
+        print_.Print_Preview = window_.Preview_Selected();
+        print_.Handle_Preview();
         // The Debug menu is for runs without error trapping, or when Ctrl is held at the load.
         window_.Set_Menu_Visible("menu_debug", !Trap_Errors);
         if (Ctrl_Down()) window_.Set_Menu_Visible("menu_debug", true);
 
         Load_Export_format();
         Load_Export_Folder();
-        window_.Show_Printer_Option(Printer_Option());
-        Preview_Picture().Set_Size(Page_Width, Page_Height);
+        window_.Show_Printer_Option(print_.Printer_Option());
+        Preview_Picture().Set_Size(print_.Page_Width, print_.Page_Height);
         window_.Lay_Out_Export_Message_Panel();
         Trace_Line("*Frm_results, Form_Load, end");
     });
@@ -89,7 +89,7 @@ void Frm_results_Model::Clear_Results() {
 
 void Frm_results_Model::Clear_Heat_Data() {
     window_.Set_Text("Lbl_heat", "");
-    Compensate_Mill = 0;
+    heat_.Compensate_Mill = 0;
     Display_Compensate_Mill();
     orig_Start_Local_Time = 0;
     Corrected_Start_Local_Time = 0;
@@ -98,8 +98,8 @@ void Frm_results_Model::Clear_Heat_Data() {
 }
 
 void Frm_results_Model::GoTo_Field(int16_t Index) {
-    Main_Window().Set_Slider_Value(Main_Window().Go_to_Goal_field(to_int16(int32_t{Index} + 1)));
-    Main_Window().Slider_play_Scroll();
+    main_window_.Set_Slider_Value(heat_.Go_to_Goal_field(to_int16(int32_t{Index} + 1)));
+    main_window_.Slider_play_Scroll();
 }
 
 std::string Frm_results_Model::Pad_left(const std::string& text, int16_t length) {
@@ -112,17 +112,16 @@ std::string Frm_results_Model::Pad_left(const std::string& text, int16_t length)
 void Frm_results_Model::Form_MouseMove() { window_.Set_Default_Pointer(); }
 
 bool Frm_results_Model::Row_Has_Finish(int16_t Index) const {
-    return Current_Recording().File_open() &&
-           Has_Finish_Time(Main_Window().Place_Result_Time(to_int16(int32_t{Index} + 1)));
+    return recording_.File_open() && Has_Finish_Time(heat_.Place_Results(int32_t{Index} + 1).Result_Time);
 }
 
 void Frm_results_Model::Lbl_result_rank_MouseDown(int16_t Index) {
     guarded("Lbl_result_rank_MouseDown of Form Frm_results", [&] {
         if (!Row_Has_Finish(Index)) return;
         GoTo_Field(Index);
-        Main_Window().Set_Focus();
-        Main_Window().Print_Place_string(std::to_string(Index + 1));
-        Main_Window().SliderPlay_Focus();
+        main_window_.Set_Focus();
+        main_window_.Print_Place_string(std::to_string(Index + 1));
+        main_window_.SliderPlay_Focus();
     });
 }
 
@@ -146,7 +145,7 @@ void Frm_results_Model::item_hide_Click() { Unload(); }
 
 void Frm_results_Model::item_clear_all_results_Click() {
     guarded("item_clear_all_results_Click of Form Frm_results", [&] {
-        cls_AVI_handler& recording = Current_Recording();
+        cls_AVI_handler& recording = recording_;
         if (!recording.File_open()) {
             window_.Beep();
             return;
@@ -157,9 +156,10 @@ void Frm_results_Model::item_clear_all_results_Click() {
         }
         if (MsgBox("This will clear all stored results for this heat, are you sure?",
                    platform::vbOKCancel | platform::vbDefaultButton2, "Clear results") == platform::vbOK)
-            Main_Window().Clear_All_Results();
-        Main_Window().Clear_Lane_Times();
-        Main_Window().Draw_Graphics(true, false);
+            heat_.Clear_All_Results();
+        main_window_.Clear_Lane_Times();
+        bool refresh = true;
+        main_window_.Draw_Graphics(refresh, false);
     });
 }
 
@@ -174,8 +174,8 @@ void Frm_results_Model::item_maped_drive_Click() {
     });
 }
 
-void Frm_results_Model::item_test_position_Click() { window_.Move_To(Main_Window().Right_Edge(), window_.Top()); }
+void Frm_results_Model::item_test_position_Click() { window_.Move_To(main_window_.Right_Edge(), window_.Top()); }
 
-void Frm_results_Model::item_load_results_Click() { Main_Window().Complete_Result_Array(); }
+void Frm_results_Model::item_load_results_Click() { heat_.Complete_Result_Array(); }
 
 }  // namespace kv

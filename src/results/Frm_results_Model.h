@@ -2,7 +2,8 @@
 // The logic of the results window (Frm_results) that needs no widget: its load, the result
 // rows, the jump to a place's finish field, clearing the heat's results, its menus, the export
 // frame and its position store. It works on the window through Frm_results_View, on the
-// photo-finish window through Main_Window() and on the recording through Current_Recording().
+// photo-finish window through Main_Window, and on the recording object, the print state and the
+// heat that it is given.
 //
 // The members are spread over several source files by concern:
 //   Frm_results_Model.cpp             load, unload, rows, clicks and the menus
@@ -10,6 +11,7 @@
 //   Frm_results_Model_correction.cpp  the start-time correction panel's displays
 //   Frm_results_Model_printing.cpp    the printouts started from the menus
 #include "results/Frm_results_View.h"
+#include "results/Main_Window.h"
 #include "results/result_export.h"
 #include "support/loaded_forms.h"
 
@@ -19,6 +21,9 @@
 
 namespace kv {
 
+class Heat_Results;
+class cls_AVI_handler;
+
 // The window's name in the list of loaded windows and under [windowpos].
 inline constexpr const char* Results_Window_Name = "Frm_results";
 // The number of result rows the window makes at its load.
@@ -26,7 +31,8 @@ inline constexpr int16_t Result_Row_Count = 12;
 
 class Frm_results_Model {
 public:
-    explicit Frm_results_Model(Frm_results_View& window);
+    Frm_results_Model(Frm_results_View& window, cls_AVI_handler& recording, Print_State& print, Heat_Results& heat,
+                      Main_Window& main_window);
     ~Frm_results_Model();
     Frm_results_Model(const Frm_results_Model&) = delete;
     Frm_results_Model& operator=(const Frm_results_Model&) = delete;
@@ -119,6 +125,10 @@ private:
     bool Row_Has_Finish(int16_t Index) const;
 
     Frm_results_View& window_;
+    cls_AVI_handler& recording_;
+    Print_State& print_;
+    Heat_Results& heat_;
+    Main_Window& main_window_;
     std::unique_ptr<Loaded_Form_Registration> registration_;
 };
 

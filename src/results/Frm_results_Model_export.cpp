@@ -5,7 +5,6 @@
 #include "recording/cls_AVI_handler.h"
 #include "results/drive_kind.h"
 #include "results/export_settings.h"
-#include "results/main_window_link.h"
 #include "results/result_export.h"
 #include "support/errors.h"
 
@@ -15,10 +14,10 @@ Heat_Export Frm_results_Model::Collect_Heat_Export() {
     Heat_Export heat;
     for (int16_t i = 0; i < window_.Row_Count(); ++i) heat.rows.push_back(window_.Row(i));
     heat.heat_caption = window_.Text("Lbl_heat");
-    cls_AVI_handler& recording = Current_Recording();
+    cls_AVI_handler& recording = recording_;
     // With a recording open, its event name becomes the shared one.
-    if (recording.File_open()) Main_Window().Set_Shared_Event_Name(recording.Event_name());
-    heat.event_name = Main_Window().Shared_Event_Name();
+    if (recording.File_open()) main_window_.Current_Event_Name(recording.Event_name());
+    heat.event_name = main_window_.Current_Event_Name();
     // Before the first recording there is no header to read.
     if (!recording.File_name().empty()) {
         heat.capture_time = recording.Capture_time();
@@ -27,7 +26,7 @@ Heat_Export Frm_results_Model::Collect_Heat_Export() {
         heat.heat_comment = recording.Heat_comment(1);
         heat.recording_path = recording.File_name();
     }
-    heat.start_time_caption = Main_Window().Start_Time_Caption();
+    heat.start_time_caption = main_window_.Start_Time_Caption();
     return heat;
 }
 
@@ -56,7 +55,7 @@ void Frm_results_Model::Load_Export_format() {
 void Frm_results_Model::Opt_exp_format_Click(int16_t Index) {
     guarded("Opt_exp_format_Click of Form Frm_results", [&] {
         Store_Export_Format_Setting(Index);
-        Main_Window().Set_Focus();
+        main_window_.Set_Focus();
     });
 }
 

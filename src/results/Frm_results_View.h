@@ -1,8 +1,8 @@
 #pragma once
 // The results window as its logic sees it: the controls it reads and writes, by their names.
 // Frm_results is the real one; tests put a stand-in here. Positions are pixels.
-#include "results/print_target.h"
-#include "results/result_rows.h"
+#include "results/print_state.h"
+#include "heat/result_rows.h"
 
 #include <cstdint>
 #include <string>

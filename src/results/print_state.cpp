@@ -14,7 +14,7 @@
 
 namespace kv {
 
-void Get_Printer_Page_Size() {
+void Print_State::Get_Printer_Page_Size() {
     // A printer that cannot be asked is no reason to bother the operator: the page is A4.
     try {
         Printer_Count = CInt(platform::printers().count());
@@ -36,15 +36,15 @@ void Get_Printer_Page_Size() {
     }
 }
 
-void Set_Print_Margins() {
+void Print_State::Set_Print_Margins() {
     Print_Margin_Left = static_cast<float>(Page_Width * 0.05);
     Print_Margin_Top = static_cast<float>(Page_Height * 0.02);
     Print_Margin_Right = static_cast<float>(Page_Width * 0.95);
     Print_Margin_Bottom = static_cast<float>(Page_Height * 0.95);
 }
 
-void Make_Print_footer() {
-    guarded("Make_Print_footer of Form frm_kanot_2", [] {
+void Print_State::Make_Print_footer() {
+    guarded("Make_Print_footer of Form frm_kanot_2", [&] {
         if (Printer_Count == 0) return;
         Print_Footer = "Printed by Kelvaron at: " + General_Date_Time(platform::clock().now()) + " /" + Build_Version +
                        " /Computer: " + Get_Computer_Name() +
@@ -58,25 +58,14 @@ void Set_App_Title(const std::string& title) {
     QGuiApplication::setApplicationDisplayName(QString::fromStdString(title));
 }
 
-void Begin_Print_Job(const std::string& title) {
+void Print_State::Begin_Print_Job(const std::string& title) {
     Print_Job_Title = Replace_Swedish_Letters(title);
     Set_App_Title(Print_Job_Title);
 }
 
-void Reset_Print_State() {
+void Reset_Print_Pages() {
     The_Printer().Release();
     Preview_Picture().Set_Size(Default_Page_Width, Default_Page_Height);
-    Print_Target = nullptr;
-    Print_Preview = true;
-    Printer_Count = 0;
-    Page_Width = Default_Page_Width;
-    Page_Height = Default_Page_Height;
-    Print_Margin_Left = Print_Margin_Top = Print_Margin_Right = Print_Margin_Bottom = 0;
-    Print_Table_Top = 0;
-    Print_Footer.clear();
-    Print_Job_Title.clear();
-    Event_Logo_Path.clear();
-    Event_Logo_Loaded = false;
 }
 
 }  // namespace kv

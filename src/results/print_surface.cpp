@@ -161,9 +161,4 @@ Printer_Page& The_Printer() {
     return printer;
 }
 
-Print_Surface& Current_Print_Target() {
-    if (Print_Target == nullptr) Raise(errObjectNotSet);
-    return *Print_Target;
-}
-
 }  // namespace kv

@@ -99,7 +99,5 @@ QSizeF Page_Size_Twips(const QPrinter& printer);
 Preview_Page& Preview_Picture();
 // The printer object, one for the program.
 Printer_Page& The_Printer();
-// Print_Target, or error 91 when none was chosen yet.
-Print_Surface& Current_Print_Target();
 
 }  // namespace kv

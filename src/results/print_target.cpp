@@ -1,5 +1,5 @@
-#include "results/print_target.h"
-
+// The target of the print jobs: the preview page or the printer, the results window's printer
+// option, and the end of a job.
 #include "platform/printers.h"
 #include "results/print_state.h"
 #include "results/print_surface.h"
@@ -12,19 +12,19 @@ namespace kv {
 namespace {
 constexpr int32_t errNotSupported = 438;
 
-Preview_Page& preview_target() {
-    Print_Surface& target = Current_Print_Target();
+Preview_Page& preview_target(const Print_State& print) {
+    Print_Surface& target = print.Current_Print_Target();
     if (target.Is_Printer()) Raise(errNotSupported, "Object doesn't support this property or method");
     return static_cast<Preview_Page&>(target);
 }
 
-void end_preview_job() {
-    Form_LCS_preview& window = Print_Preview_Window();
+void end_preview_job(const Print_State& print) {
+    Form_LCS_preview& window = print.Print_Preview_Window();
     window.Cls();
     window.Empty_Picture();
     window.Refresh();
     window.show();
-    Preview_Page& page = preview_target();
+    Preview_Page& page = preview_target(print);
     page.Set_Picture(page.Image());
     const int16_t page_width = CInt(page.Width());
     const int16_t page_height = CInt(page.Height());
@@ -36,15 +36,15 @@ void end_preview_job() {
     window.SetFocus();
 }
 
-void end_printer_job() {
-    Print_Preview_Window().hide();
+void end_printer_job(const Print_State& print) {
+    print.Print_Preview_Window().hide();
     The_Printer().End_Document();
     Set_App_Title(Saved_App_Title);
 }
 }  // namespace
 
-void Handle_Preview() {
-    guarded("Handle_Preview of Form Frm_results", [] {
+void Print_State::Handle_Preview() {
+    guarded("Handle_Preview of Form Frm_results", [&] {
         if (Print_Preview) {
             Print_Target = &Preview_Picture();
             return;
@@ -54,26 +54,31 @@ void Handle_Preview() {
     });
 }
 
-void Opt_printer_Click(int16_t selected_index) {
+void Print_State::Opt_printer_Click(int16_t selected_index) {
     guarded("Opt_printer_Click of Form Frm_results", [&] {
         Print_Preview = selected_index == 0;
         Handle_Preview();
     });
 }
 
-Printer_Option_State Printer_Option() {
+Printer_Option_State Print_State::Printer_Option() const {
     if (Printer_Count != 0) return {platform::printers().default_printer_name(), true, false};
     return {"No printer", false, true};
 }
 
-Form_LCS_preview& Print_Preview_Window() { return Form_LCS_preview::instance(Page_Width, Page_Height); }
+Form_LCS_preview& Print_State::Print_Preview_Window() const { return Form_LCS_preview::instance(Page_Width, Page_Height); }
 
-void Printer_End() {
-    guarded("Printer_End of Module Module_canoe", [] {
+Print_Surface& Print_State::Current_Print_Target() const {
+    if (Print_Target == nullptr) Raise(errObjectNotSet);
+    return *Print_Target;
+}
+
+void Print_State::Printer_End() {
+    guarded("Printer_End of Module Module_canoe", [&] {
         if (Print_Preview) {
-            end_preview_job();
+            end_preview_job(*this);
         } else {
-            end_printer_job();
+            end_printer_job(*this);
         }
     });
 }

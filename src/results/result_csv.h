@@ -3,7 +3,7 @@
 // and line feed. A header line (event, heat, capture time, computer), one line per filled row
 // (place;lane;time, then ;gap when there is a gap) and the line "end". The file holds it in
 // Latin-1.
-#include "results/result_rows.h"
+#include "heat/result_rows.h"
 
 #include <string>
 #include <vector>

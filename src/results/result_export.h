@@ -3,7 +3,7 @@
 // document, from what the results window shows and what the open recording holds. The window
 // collects the values into a Heat_Export and calls these; they show their own messages and
 // write the file whole or not at all.
-#include "results/result_rows.h"
+#include "heat/result_rows.h"
 
 #include <cstdint>
 #include <string>

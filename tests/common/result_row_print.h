@@ -1,6 +1,6 @@
 #pragma once
 // How a test's failure message shows a result row: {place|lane|time|gap}.
-#include "results/result_rows.h"
+#include "heat/result_rows.h"
 
 #include <ostream>
 

@@ -33,11 +33,16 @@ protected:
         create_settings_file();
     }
     void TearDown() override {
-        window.reset();
+        windows.reset();
+        recording.reset();
         FinishWindowTest::TearDown();
     }
+    // The window connected, with the results window and the companion windows as logs, loaded
+    // and shown.
     Frm_kanot_2& load(const std::string& command_line) {
-        window = std::make_unique<Frm_kanot_2>();
+        recording.emplace();
+        windows = std::make_unique<Finish_Window_With_Logs>(*recording);
+        window = &windows->form;
         EXPECT_TRUE(window->Form_Load(command_line));
         window->show();
         QApplication::processEvents();
@@ -46,11 +51,13 @@ protected:
     // The field picture as the screen shows it: grabbed from the window.
     QImage Shown_Picture() const {
         const QImage whole = window->grab().toImage();
-        const QPoint at = window->Picture_large->mapTo(window.get(), QPoint(0, 0));
+        const QPoint at = window->Picture_large->mapTo(window, QPoint(0, 0));
         return whole.copy(QRect(at, window->Picture_large->size()));
     }
 
-    std::unique_ptr<Frm_kanot_2> window;
+    std::optional<cls_AVI_handler> recording;
+    std::unique_ptr<Finish_Window_With_Logs> windows;
+    Frm_kanot_2* window = nullptr;
 };
 
 TEST_F(FrmKanot2OpenTest, TheCommandLineOpensTheRecordingWithItsFirstFieldMarkersAndGoalLine) {
@@ -58,7 +65,7 @@ TEST_F(FrmKanot2OpenTest, TheCommandLineOpensTheRecordingWithItsFirstFieldMarker
     Write_Heat(path, 5);
     Frm_kanot_2& form = load("\"" + path + "\"");
 
-    ASSERT_TRUE(Current_Recording().File_open());
+    ASSERT_TRUE(recording->File_open());
     EXPECT_EQ(form.State().Open_File_Path, path);
     EXPECT_EQ(form.windowTitle().toStdString(), "Kelvaron file = " + path);
     EXPECT_EQ(form.Slider_play->minimum(), 1);
@@ -95,7 +102,7 @@ TEST_F(FrmKanot2OpenTest, ATurnedRecordingShowsItsTurnedFieldUnderTheOverlay) {
     Write_Heat(path, 3, header);
     Frm_kanot_2& form = load("\"" + path + "\"");
 
-    ASSERT_TRUE(Current_Recording().File_open());
+    ASSERT_TRUE(recording->File_open());
     EXPECT_EQ(form.Picture_large->size(), QSize(576, 720));
     const QImage shown = Shown_Picture();
     EXPECT_TRUE(Near(shown.pixel(20, 650), tools::test_pattern::Field_1_Colour));
@@ -111,23 +118,23 @@ TEST_F(FrmKanot2OpenTest, MovingTheSliderDrawsThatFieldWithTheOverlay) {
     const QImage shown = Shown_Picture();
     EXPECT_TRUE(Near(shown.pixel(650, 20), tools::test_pattern::Field_2_Colour));
     EXPECT_EQ(Colour_At(shown, 88, 140), Marker_Outline);
-    EXPECT_EQ(Current_Recording().Field_To_Show(), 2);
+    EXPECT_EQ(recording->Field_To_Show(), 2);
 }
 
 TEST_F(FrmKanot2OpenTest, TheFileMenuOpensClosesAndTheUnloadLetsGo) {
     const std::string path = temp_path("root/final A.qd2");
     Write_Heat(path, 10);  // above 1 Mb, so that the newest-files list names it
     Frm_kanot_2& form = load("");
-    EXPECT_FALSE(Current_Recording().File_open());
+    EXPECT_FALSE(recording->File_open());
 
     dialogs.answer_open_file(path);
     form.item_open->trigger();
-    ASSERT_TRUE(Current_Recording().File_open());
+    ASSERT_TRUE(recording->File_open());
     EXPECT_EQ(Read_Ini("Canoe", "last_dir", Ini_file_path, ""), temp_path("root"));
     EXPECT_EQ(Colour_At(Shown_Picture(), 88, 140), Marker_Outline);
 
     form.item_close->trigger();
-    EXPECT_FALSE(Current_Recording().File_open());
+    EXPECT_FALSE(recording->File_open());
     EXPECT_EQ(form.windowTitle(), "Kelvaron");
     EXPECT_EQ(form.Lbl_capture_time->text(), "");
     EXPECT_EQ(form.Lbl_filesize->text(), "");
@@ -140,10 +147,10 @@ TEST_F(FrmKanot2OpenTest, TheFileMenuOpensClosesAndTheUnloadLetsGo) {
     emit form.item_Open_Newest_Root->aboutToShow();
     ASSERT_EQ(form.item_Open_Newest[0]->text().toStdString(), "final A.qd2");
     form.item_Open_Newest[0]->trigger();
-    ASSERT_TRUE(Current_Recording().File_open());
+    ASSERT_TRUE(recording->File_open());
 
     form.Model().Unload();
-    EXPECT_FALSE(Current_Recording().File_open());
+    EXPECT_FALSE(recording->File_open());
 }
 
 }  // namespace

@@ -26,26 +26,29 @@ class FrmKanot2Test : public FinishWindowTest {
 protected:
     void SetUp() override {
         FinishWindowTest::SetUp();
-        Window_Links().results.Set_Visible = [this](bool v) { results_calls.push_back(v ? "show" : "hide"); };
-        Window_Links().results.Set_Left = [this](int32_t left) { results_calls.push_back("left " + std::to_string(left)); };
+        recording.emplace();
     }
     void TearDown() override {
-        window.reset();
+        windows.reset();
+        recording.reset();
         FinishWindowTest::TearDown();
     }
+    // The window connected, with the results window and the companion windows as logs, and loaded.
     Frm_kanot_2& load(const std::string& command_line = "") {
-        window = std::make_unique<Frm_kanot_2>();
-        EXPECT_TRUE(window->Form_Load(command_line));
-        return *window;
+        windows = std::make_unique<Finish_Window_With_Logs>(*recording);
+        EXPECT_TRUE(windows->form.Form_Load(command_line));
+        return windows->form;
     }
+    std::vector<std::string>& results_calls() { return windows->companion_calls; }
     static bool menu_shown(QMenu* menu) { return menu->menuAction()->isVisible(); }
 
-    std::unique_ptr<Frm_kanot_2> window;
-    std::vector<std::string> results_calls;
+    std::optional<cls_AVI_handler> recording;
+    Print_State print;
+    std::unique_ptr<Finish_Window_With_Logs> windows;
 };
 
 TEST_F(FrmKanot2Test, EveryControlAndMenuCarriesItsName) {
-    Frm_kanot_2 form;
+    Frm_kanot_2 form(*recording, print);
     EXPECT_EQ(form.objectName(), "Frm_kanot_2");
     for (const char* name :
          {"Picture_large", "Pict_lane_result", "Pict_temp", "Picture_logo", "frm_DV_AUX", "Label3", "Lbl_exp_time",
@@ -94,8 +97,8 @@ TEST_F(FrmKanot2Test, TheStartUpLaysOutTheTurnedPictureAndHidesTheMenus) {
     EXPECT_FALSE(Has_Window_Close_Command(&form));
     EXPECT_FALSE(form.windowFlags() & Qt::WindowCloseButtonHint);
     // No event logo: the logo box is hidden.
-    EXPECT_EQ(Event_Logo_Path, "N/A");
-    EXPECT_FALSE(Event_Logo_Loaded);
+    EXPECT_EQ(windows->print.Event_Logo_Path, "N/A");
+    EXPECT_FALSE(windows->print.Event_Logo_Loaded);
     EXPECT_TRUE(form.Picture_logo->isHidden());
 }
 
@@ -120,9 +123,9 @@ TEST_F(FrmKanot2Test, ShownTheWindowDocksTheResultsWindowAndTakesTheFirstActivat
     for (int i = 0; i < 20 && !Main_Window_Activated; ++i) QApplication::processEvents();
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(form.pos(), QPoint(0, 0));
-    ASSERT_GE(results_calls.size(), 2u);
-    EXPECT_EQ(results_calls[0], "show");
-    EXPECT_EQ(results_calls[1], "left " + std::to_string(form.frameGeometry().right() + 1));
+    ASSERT_GE(results_calls().size(), 2u);
+    EXPECT_EQ(results_calls()[0], "results show");
+    EXPECT_EQ(results_calls()[1], "results left " + std::to_string(form.frameGeometry().right() + 1));
     EXPECT_TRUE(Main_Window_Activated);
     EXPECT_TRUE(form.State().Intro_Shown);
     EXPECT_EQ(QApplication::focusWidget(), form.Slider_play);
@@ -132,11 +135,11 @@ TEST_F(FrmKanot2Test, MinimisingHidesTheResultsWindow) {
     create_settings_file();
     Frm_kanot_2& form = load();
     form.show();
-    Window_Links().results.Visible = [] { return true; };
-    results_calls.clear();
+    windows->results_window.visible = true;
+    results_calls().clear();
     form.showMinimized();
     QApplication::processEvents();
-    EXPECT_THAT(results_calls, ::testing::Contains("hide"));
+    EXPECT_THAT(results_calls(), ::testing::Contains("results hide"));
 }
 
 TEST_F(FrmKanot2Test, TheOptionBoxesSetTheDrawingSwitches) {
@@ -175,7 +178,7 @@ TEST_F(FrmKanot2Test, TheNewestFilesSubmenuRefreshesWhenItOpens) {
 }
 
 TEST_F(FrmKanot2Test, ANewestFileNameShowsItsAmpersandAsItself) {
-    Frm_kanot_2 form;
+    Frm_kanot_2 form(*recording, print);
     Newest_Items items;
     items[0].caption = "K1 Men & Women.qd2";
     form.Show_Newest_Menu_Items(items);
@@ -208,7 +211,7 @@ TEST_F(FrmKanot2Test, AClickOnTheBackgroundGivesTheSliderTheFocus) {
 }
 
 TEST_F(FrmKanot2Test, EnableFrameReachesNestedFrames) {
-    Frm_kanot_2 form;
+    Frm_kanot_2 form(*recording, print);
     auto* nested = new QGroupBox("Nested", form.Frm_play);
     nested->setObjectName("Frm_nested");
     auto* button = new QPushButton("Go", nested);
@@ -245,7 +248,7 @@ TEST_F(FrmKanot2Test, TheEventLogoIsScaledIntoTheLogoBox) {
     ASSERT_TRUE(picture.save(QString::fromStdString(logo)));
     create_settings_file("[Canoe]\r\nevent_logo=" + logo + "\r\n");
     Frm_kanot_2& form = load();
-    EXPECT_TRUE(Event_Logo_Loaded);
+    EXPECT_TRUE(windows->print.Event_Logo_Loaded);
     EXPECT_FALSE(form.Picture_logo->isHidden());
     const QImage drawn = form.Picture_logo->Drawing();
     EXPECT_EQ(QColor(drawn.pixel(60, 10)), QColor(Qt::red));

@@ -32,13 +32,13 @@ TEST_F(AttachTimeTest, TheShownFieldsRaceTimeAndNumberGoIntoTheFileAndTheRows) {
     EXPECT_EQ(lane.Goal_Field, 21);
     EXPECT_GE(lane.Click_Time, 50000);
     EXPECT_EQ(file_lanes(path)[3], (File_Lane{Race_Time_Of_Field(21), lane.Click_Time, 21}));
-    EXPECT_EQ(rows[0], (Result_Row{"1", "3", Display_Mill_Time(Race_Time_Of_Field(21), false), "+0,00"}));
-    EXPECT_EQ(rows[1].place, "");
+    EXPECT_EQ(rows()[0], (Result_Row{"1", "3", Display_Mill_Time(Race_Time_Of_Field(21), false), "+0,00"}));
+    EXPECT_EQ(rows()[1].place, "");
     EXPECT_EQ(results().Timed_Count, 1);
     // Lane 3's marker shows the result.
     EXPECT_EQ(Lane_Marks().Item(3).time(), Race_Time_Of_Field(21));
     // The first timed boat: the delta time counts from its finish.
-    EXPECT_EQ(model.State.Delta_Reference_Time, Race_Time_Of_Field(21));
+    EXPECT_EQ(model().State.Delta_Reference_Time, Race_Time_Of_Field(21));
     EXPECT_EQ(window.labels["Lbl_delta_time"], " 00:00,00");
     // Redrawn, the slider focused and the field drawn again at the end.
     const std::vector<std::string> asked = actions();
@@ -77,7 +77,7 @@ TEST_F(AttachTimeTest, OneHundredthMoreOnTheSameFieldTakesTheWorsePlace) {
     EXPECT_EQ(results().Lane_Results(4).Result_Time, Race_Time_Of_Field(21) + 10);
     EXPECT_EQ(results().Lane_Results(4).Goal_Field, 21);
     EXPECT_THAT(first_places(2), ElementsAre(3, 4));
-    EXPECT_EQ(rows[1].gap, "+0,01");
+    EXPECT_EQ(rows()[1].gap, "+0,01");
 }
 
 TEST_F(AttachTimeTest, StatusCodesAreStoredWithFinishFieldZero) {
@@ -98,9 +98,9 @@ TEST_F(AttachTimeTest, StatusCodesAreStoredWithFinishFieldZero) {
         EXPECT_EQ(results().Lane_To_Place(static_cast<int16_t>(lane)), 0) << lane;
     }
     EXPECT_THAT(first_places(4), ElementsAre(3, 5, 2, 6));
-    EXPECT_EQ(rows[1], (Result_Row{"2", "5", "DSQ", ""}));
-    EXPECT_EQ(rows[2], (Result_Row{"3", "2", "DNS", ""}));
-    EXPECT_EQ(rows[3], (Result_Row{"4", "6", "DNF", ""}));
+    EXPECT_EQ(rows()[1], (Result_Row{"2", "5", "DSQ", ""}));
+    EXPECT_EQ(rows()[2], (Result_Row{"3", "2", "DNS", ""}));
+    EXPECT_EQ(rows()[3], (Result_Row{"4", "6", "DNF", ""}));
 }
 
 TEST_F(AttachTimeTest, AStatusCodeWhileOneBoatHasATimeMovesTheDeltaReferenceToTheShownField) {
@@ -109,12 +109,12 @@ TEST_F(AttachTimeTest, AStatusCodeWhileOneBoatHasATimeMovesTheDeltaReferenceToTh
     results().Attach_Time(3, 0, false);
     show(40);
     results().Attach_Time(5, Status_DSQ, false);
-    EXPECT_EQ(model.State.Delta_Reference_Time, Race_Time_Of_Field(40));
+    EXPECT_EQ(model().State.Delta_Reference_Time, Race_Time_Of_Field(40));
     // With a second timed boat the reference stays.
     results().Attach_Time(4, 0, false);
     show(50);
     results().Attach_Time(6, Status_DNF, false);
-    EXPECT_EQ(model.State.Delta_Reference_Time, Race_Time_Of_Field(40));
+    EXPECT_EQ(model().State.Delta_Reference_Time, Race_Time_Of_Field(40));
 }
 
 TEST_F(AttachTimeTest, ClearingALaneAsksOnlyWhenItHasAResult) {
@@ -130,15 +130,15 @@ TEST_F(AttachTimeTest, ClearingALaneAsksOnlyWhenItHasAResult) {
     results().item_clear_lane_Click();
     EXPECT_EQ(file_lanes(path)[3].time, No_Time);
     EXPECT_EQ(results().Timed_Count, 0);
-    EXPECT_EQ(rows[0].place, "");
+    EXPECT_EQ(rows()[0].place, "");
 }
 
 TEST_F(AttachTimeTest, AReadOnlyRecordingRefusesEveryAttachment) {
     const std::string path = temp_path("locked.qd2");
     Write_Heat(path, 30);
     make_read_only(path);
-    model.Open_Recording(path);
-    ASSERT_TRUE(Current_Recording().Read_only());
+    model().Open_Recording(path);
+    ASSERT_TRUE(recording().Read_only());
     show(21);
     const std::vector<File_Lane> before = file_lanes(path);
     Lane_Under_Cursor = 3;
@@ -150,7 +150,7 @@ TEST_F(AttachTimeTest, AReadOnlyRecordingRefusesEveryAttachment) {
     }
     EXPECT_EQ(file_lanes(path), before);
     EXPECT_EQ(results().Lane_Results(3).Result_Time, No_Time);
-    EXPECT_EQ(rows[0].place, "");
+    EXPECT_EQ(rows()[0].place, "");
 }
 
 // Mend: when the header cannot be written, the screen shows what the file holds: the arrays,
@@ -162,8 +162,8 @@ TEST_F(AttachTimeTest, AHeaderThatCannotBeWrittenLeavesTheResultsTheFileHolds) {
     plan.layout.write_marker = false;
     const std::string path = temp_path("tight.qd2");
     tools::Write_QD_Recording(path, plan);
-    model.Open_Recording(path);
-    ASSERT_TRUE(Current_Recording().File_open());
+    model().Open_Recording(path);
+    ASSERT_TRUE(recording().File_open());
     show(21);
 
     dialogs.answer_message("The header does not fit into the file and was not written: *", platform::vbOK);
@@ -171,10 +171,10 @@ TEST_F(AttachTimeTest, AHeaderThatCannotBeWrittenLeavesTheResultsTheFileHolds) {
     results().Attach_Time(3, 0, false);
 
     EXPECT_EQ(results().Lane_Results(3).Result_Time, No_Time);
-    EXPECT_EQ(Current_Recording().Heat_result(1, 3), 0);
+    EXPECT_EQ(recording().Heat_result(1, 3), 0);
     EXPECT_EQ(file_lanes(path)[3].time, 0);
     EXPECT_EQ(results().Timed_Count, 0);
-    EXPECT_EQ(rows[0].place, "");
+    EXPECT_EQ(rows()[0].place, "");
     EXPECT_EQ(Lane_Marks().Item(3).time(), 0);
 }
 
@@ -223,7 +223,7 @@ TEST_F(AttachTimeTest, AFieldWithoutARaceTimeTakesNoTimeButAStatusCode) {
     };
     const std::string path = temp_path("gap.qd2");
     tools::Write_QD_Recording(path, plan);
-    model.Open_Recording(path);
+    model().Open_Recording(path);
     show(21);  // frame 11
     EXPECT_EQ(window.labels["Lbl_frameno"], "0021");
     EXPECT_EQ(window.labels["Lbl_elapsed_time"], "");
@@ -255,12 +255,12 @@ TEST_F(AttachTimeTest, AfterClosingAndReopeningTheSixteenLanesComeBackFromTheFil
     EXPECT_EQ(attached[5].time, Race_Time_Of_Field(26) + 10);
     EXPECT_EQ(attached[15].time, No_Time);
 
-    model.Close_File();
+    model().Close_File();
     for (const Lane_Result& lane : results().Lane_Results) EXPECT_EQ(lane.Result_Time, No_Time);
-    EXPECT_EQ(rows[0].place, "");
+    EXPECT_EQ(rows()[0].place, "");
     EXPECT_EQ(file_lanes(path), attached);
 
-    model.Open_Recording(path);
+    model().Open_Recording(path);
     for (int16_t lane = 0; lane < 16; ++lane) {
         const Lane_Result& result = results().Lane_Results(lane);
         EXPECT_EQ((File_Lane{result.Result_Time, result.Click_Time, result.Goal_Field}), attached[static_cast<size_t>(lane)])
@@ -268,7 +268,7 @@ TEST_F(AttachTimeTest, AfterClosingAndReopeningTheSixteenLanesComeBackFromTheFil
     }
     EXPECT_THAT(first_places(4), ElementsAre(0, 1, 2, 4));
     EXPECT_EQ(results().Timed_Count, 12);
-    EXPECT_EQ(rows[11].lane, "14");  // the twelfth row: the last timed boat; the codes have no row
+    EXPECT_EQ(rows()[11].lane, "14");  // the twelfth row: the last timed boat; the codes have no row
 }
 
 }  // namespace

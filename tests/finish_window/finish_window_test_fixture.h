@@ -1,13 +1,23 @@
 #pragma once
 // Every photo-finish window test starts from the program's start state: no other instance
-// running, no companion windows, the window's globals and the print state as at start. It
-// unloads the windows that the start-up loads.
+// running, the window's globals and the print state as at start. It unloads the windows that
+// the start-up loads. The window's logic is tested with doubles of what it works with: the
+// window as a log (Recording_Shell), the results window and the companion windows as logs of
+// what they were asked, and the heat on the program's lane markers.
+#include "finish_window/About_Box.h"
 #include "finish_window/Finish_Window_Model.h"
 #include "finish_window/Finish_Window_Shell.h"
+#include "finish_window/Frm_kanot_2.h"
+#include "finish_window/Marathon_Windows.h"
+#include "finish_window/Results_Window.h"
 #include "finish_window/finish_globals.h"
-#include "finish_window/window_links.h"
+#include "finish_window/lane_marks.h"
+#include "heat/Heat_Main_Window.h"
+#include "heat/Heat_Results.h"
+#include "heat/Heat_Results_Window.h"
 #include "platform/instance_guard.h"
 #include "recording/cls_AVI_handler.h"
+#include "results/Frm_results.h"
 #include "results/print_state.h"
 #include "support/Form_LCS_preview.h"
 #include "support/QDX_error_form.h"
@@ -19,6 +29,8 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -147,13 +159,105 @@ private:
     }
 };
 
+// The results window as a log of what the photo-finish window and the heat asked of it, in the
+// log it is given (shared with the companion windows, so that their order shows); it keeps the
+// rows and labels it was given.
+class Recording_Results_Window final : public Results_Window, public Heat_Results_Window {
+public:
+    explicit Recording_Results_Window(std::vector<std::string>& log) : log_(log) {}
+
+    std::vector<Result_Row> rows = std::vector<Result_Row>(12);
+    std::string heat_label, capture_label, event_label, heat_letter;
+    bool visible = false;
+    // A call whose log text equals this fails with a run-time error.
+    std::string fail_at;
+
+    bool Visible() override { return visible; }
+    void Set_Visible(bool shown) override {
+        log(std::string("results ") + (shown ? "show" : "hide"));
+        visible = shown;
+    }
+    void Set_Left(int32_t left) override { log("results left " + std::to_string(left)); }
+    void Set_Event_Label(const std::string& text) override {
+        log("event " + text);
+        event_label = text;
+    }
+    std::string Heat_Letter() override { return heat_letter; }
+    void Bring_To_Front() override { log("results to front"); }
+    void Clear_Results() override {
+        log("clear rows");
+        rows.assign(rows.size(), Result_Row{});
+        capture_label.clear();
+    }
+    void Clear_Heat_Data() override {
+        log("clear heat");
+        heat_label.clear();
+    }
+    void Set_orig_Start_Local_Time(int32_t ms) override { log("orig " + std::to_string(ms)); }
+    void Display_Original_Start_Time() override { log("show start"); }
+    void GoTo_Field(int16_t Index) override { log("goto " + std::to_string(Index)); }
+    int16_t Shown_Row_Count() override { return static_cast<int16_t>(rows.size()); }
+    void Show_Row(int16_t row, const Result_Row& texts) override { rows.at(static_cast<size_t>(row)) = texts; }
+    void Set_Heat_Label(const std::string& text) override { heat_label = text; }
+    void Set_Capture_Time_Label(const std::string& text) override { capture_label = text; }
+    void Display_Compensate_Mill() override { log("show correction"); }
+
+private:
+    void log(const std::string& call) {
+        log_.push_back(call);
+        if (!fail_at.empty() && call == fail_at) throw std::runtime_error("failing step");
+    }
+    std::vector<std::string>& log_;
+};
+
+// The marathon heat table, the time-entry window and the about box as a log of what they were
+// asked, in the log they are given.
+class Recording_Companions final : public Marathon_Windows, public About_Box {
+public:
+    explicit Recording_Companions(std::vector<std::string>& log) : log_(log) {}
+
+    bool table_visible = false;
+    bool settime_visible = false;
+
+    bool Table_Visible() override { return table_visible; }
+    void Set_Table_Visible(bool shown) override {
+        log_.push_back(std::string("table ") + (shown ? "show" : "hide"));
+        table_visible = shown;
+    }
+    void Set_Settime_Visible(bool shown) override {
+        log_.push_back(std::string("settime ") + (shown ? "show" : "hide"));
+        settime_visible = shown;
+    }
+    void Show_About_Box() override { log_.push_back("about"); }
+
+private:
+    std::vector<std::string>& log_;
+};
+
+// The photo-finish window as the heat sees it. The real window hands these to its logic and its
+// controls; here the logic is the test's model and the controls the logging shell.
+class Shell_Heat_Window final : public Heat_Main_Window {
+public:
+    explicit Shell_Heat_Window(Recording_Shell& shell) : shell_(shell) {}
+    Finish_Window_Model* model = nullptr;
+
+    void New_graphics() override { model->New_graphics(); }
+    void Slider_play_Scroll() override { shell_.Slider_play_Scroll(); }
+    void SliderPlay_Focus() override { shell_.SliderPlay_Focus(); }
+    void Lbl_delta_time_Click() override { model->Lbl_delta_time_Click(); }
+    std::string Lbl_frameno_Caption() const override { return shell_.Label_Text("Lbl_frameno"); }
+    int16_t Lane_Under_Cursor() const override { return kv::Lane_Under_Cursor; }
+
+private:
+    Recording_Shell& shell_;
+};
+
 class FinishWindowTest : public KvTest {
 protected:
     void SetUp() override {
         KvTest::SetUp();
-        Reset_Print_State();
+        Reset_Print_Pages();
         Reset_Finish_Window_Globals();
-        Reset_Window_Links();
         Release_Current_Recording();
         guard_seam_.emplace(&instances);
     }
@@ -163,9 +267,8 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         guard_seam_.reset();
         Release_Current_Recording();
-        Reset_Window_Links();
         Reset_Finish_Window_Globals();
-        Reset_Print_State();
+        Reset_Print_Pages();
         KvTest::TearDown();
     }
 
@@ -176,6 +279,83 @@ protected:
 
 private:
     std::optional<platform::ScopedSeam<platform::InstanceGuard>> guard_seam_;
+};
+
+// The window's logic connected as the program connects the real window: to a recording object of
+// the test's own, the heat on the program's lane markers, and the results window and the
+// companion windows as logs (companion_calls). Made once the test's seams are in place.
+class FinishWindowModelTest : public FinishWindowTest {
+protected:
+    void SetUp() override {
+        FinishWindowTest::SetUp();
+        recording_.emplace();
+        heat_.emplace(*recording_, Lane_Marks(), heat_window, results_window);
+        model_.emplace(window,
+                       Finish_Window_Collaborators{*recording_, print, *heat_, results_window, companions, companions});
+        heat_window.model = &*model_;
+    }
+    void TearDown() override {
+        model_.reset();
+        heat_.reset();
+        recording_.reset();
+        FinishWindowTest::TearDown();
+    }
+
+    Finish_Window_Model& model() { return *model_; }
+    Heat_Results& heat() { return *heat_; }
+    cls_AVI_handler& recording() { return *recording_; }
+
+    std::vector<std::string> companion_calls;
+    Print_State print;
+    Recording_Shell window;
+    Shell_Heat_Window heat_window{window};
+    Recording_Results_Window results_window{companion_calls};
+    Recording_Companions companions{companion_calls};
+
+private:
+    std::optional<cls_AVI_handler> recording_;
+    std::optional<Heat_Results> heat_;
+    std::optional<Finish_Window_Model> model_;
+};
+
+// The real photo-finish window connected to the heat, with the results window and the companion
+// windows as logs (companion_calls).
+class Finish_Window_With_Logs {
+public:
+    explicit Finish_Window_With_Logs(cls_AVI_handler& recording)
+        : form(recording, print), heat(recording, Lane_Marks(), form, results_window) {
+        form.Connect(heat, results_window, companions, companions);
+    }
+
+    Print_State print;
+    std::vector<std::string> companion_calls;
+    Recording_Results_Window results_window{companion_calls};
+    Recording_Companions companions{companion_calls};
+    Frm_kanot_2 form;
+    Heat_Results heat;
+};
+
+// The program's windows as app/main.cpp builds and connects them, with the marathon windows and
+// the about box as a log.
+class Program_Windows {
+public:
+    explicit Program_Windows(cls_AVI_handler& recording)
+        : finish_window(recording, print),
+          results_window(recording, print),
+          heat(recording, Lane_Marks(), finish_window, results_window) {
+        finish_window.Connect(heat, results_window, companions, companions);
+        results_window.Connect(heat, finish_window);
+    }
+    ~Program_Windows() {
+        if (results_window.Model().Loaded()) results_window.Model().Unload();
+    }
+
+    Print_State print;
+    std::vector<std::string> companion_calls;
+    Recording_Companions companions{companion_calls};
+    Frm_kanot_2 finish_window;
+    Frm_results results_window;
+    Heat_Results heat;
 };
 
 }  // namespace kv::test

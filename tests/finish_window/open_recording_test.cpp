@@ -26,21 +26,13 @@ using ::testing::Not;
 
 namespace fs = std::filesystem;
 
-class OpenRecordingTest : public FinishWindowTest {
+class OpenRecordingTest : public FinishWindowModelTest {
 protected:
     void SetUp() override {
-        FinishWindowTest::SetUp();
+        FinishWindowModelTest::SetUp();
         initialise_with_settings_file();
         folder = temp_path("root/heats");
         fs::create_directories(folder);
-        Window_Links().results.Set_orig_Start_Local_Time = [this](int32_t ms) {
-            results_calls.push_back("orig " + std::to_string(ms));
-        };
-        Window_Links().results.Display_Original_Start_Time = [this] { results_calls.push_back("show start"); };
-        Window_Links().results.GoTo_Field = [this](int16_t index) { results_calls.push_back("goto " + std::to_string(index)); };
-        Window_Links().results.Set_Event_Label = [this](const std::string& name) { results_calls.push_back("event " + name); };
-        Window_Links().results.Clear_Results = [this] { results_calls.push_back("clear rows"); };
-        Window_Links().results.Clear_Heat_Data = [this] { results_calls.push_back("clear heat"); };
     }
 
     std::string heat(const std::string& name, int64_t frames = 5, const tools::Header_Spec& header = Heat_Header()) {
@@ -50,23 +42,22 @@ protected:
     }
 
     std::string folder;
-    std::vector<std::string> results_calls;
-    Recording_Shell window;
-    Finish_Window_Model model{window};
+    // What the results window was asked.
+    std::vector<std::string>& results_calls = companion_calls;
 };
 
 TEST_F(OpenRecordingTest, AHeatOpensWithItsSliderRangeLabelsMarkersAndFlags) {
     const std::string path = heat("final A.qd2", 5);
-    model.Open_Recording(path);
+    model().Open_Recording(path);
 
-    const cls_AVI_handler& recording = Current_Recording();
+    const cls_AVI_handler& recording = this->recording();
     ASSERT_TRUE(recording.File_open());
-    EXPECT_EQ(model.State.Open_File_Path, path);
+    EXPECT_EQ(model().State.Open_File_Path, path);
     EXPECT_EQ(Run_Mode, 10);
     EXPECT_EQ(window.slider_min, 1);
     EXPECT_EQ(window.slider_max, 10);  // two fields a frame
     EXPECT_EQ(window.slider_value, 1);
-    EXPECT_EQ(model.State.Current_Stream, 1);
+    EXPECT_EQ(model().State.Current_Stream, 1);
     EXPECT_EQ(Read_Ini("Canoe", "last_dir", Ini_file_path, ""), folder);
 
     EXPECT_THAT(Markers(), ElementsAre(Marker_Place{1, 100, 140}, Marker_Place{2, 100, 220}, Marker_Place{3, 100, 300},
@@ -74,7 +65,7 @@ TEST_F(OpenRecordingTest, AHeatOpensWithItsSliderRangeLabelsMarkersAndFlags) {
     EXPECT_EQ(Drawn_Lane_Count, 6);
     EXPECT_EQ(File_Goal_Line, (Goal_Line{500, 40, 500, 540}));
 
-    EXPECT_FALSE(model.State.Rotated_View);
+    EXPECT_FALSE(model().State.Rotated_View);
     EXPECT_THAT(window.calls, Contains("Arrange_layout(false)"));
     EXPECT_TRUE(Show_Goal_Line);
     EXPECT_TRUE(Show_Lane_Marks);
@@ -90,8 +81,9 @@ TEST_F(OpenRecordingTest, AHeatOpensWithItsSliderRangeLabelsMarkersAndFlags) {
     EXPECT_EQ(window.labels["Lbl_filesize"], File_Size_Caption(static_cast<int64_t>(fs::file_size(path)), User_Decimal_Separator()));
     EXPECT_EQ(window.caption, "Kelvaron file = " + path);
 
-    // The ranking of the heat blanks the rows before it fills them.
-    EXPECT_THAT(results_calls, ElementsAre("orig 37800000", "clear rows", "show start", "event Test Regatta", "goto 0"));
+    // The ranking of the heat shows the correction and blanks the rows before it fills them.
+    EXPECT_THAT(results_calls, ElementsAre("orig 37800000", "show correction", "clear rows", "show start",
+                                           "event Test Regatta", "goto 0"));
     // Drawn with the overlay: the rebuild first, then the field.
     const auto drawn = std::find(window.calls.begin(), window.calls.end(), "Draw_Graphics(true,false)");
     ASSERT_NE(drawn, window.calls.end());
@@ -109,10 +101,10 @@ TEST_F(OpenRecordingTest, TheHeadersOtherFlagsAndStartLaneAreTakenAsTheyAre) {
     header.num_lanes = 3;
     header.streams[0].rotated = true;
     Show_Goal_Line = Show_Lane_Marks = true;
-    model.Open_Recording(heat("turned.qd2", 2, header));
+    model().Open_Recording(heat("turned.qd2", 2, header));
 
-    ASSERT_TRUE(Current_Recording().File_open());
-    EXPECT_TRUE(model.State.Rotated_View);
+    ASSERT_TRUE(recording().File_open());
+    EXPECT_TRUE(model().State.Rotated_View);
     EXPECT_THAT(window.calls, Contains("Arrange_layout(true)"));
     EXPECT_FALSE(Show_Goal_Line);
     EXPECT_FALSE(Show_Lane_Marks);
@@ -141,25 +133,25 @@ TEST_F(OpenRecordingTest, RefusedOpensLeaveNoRecordingOpenWithTheirMessage) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        model.Open_Recording(heat("open before.qd2"));
-        ASSERT_TRUE(Current_Recording().File_open());
+        model().Open_Recording(heat("open before.qd2"));
+        ASSERT_TRUE(recording().File_open());
         dialogs.clear();
         dialogs.answer_message(c.message, platform::vbOK);
-        model.Open_Recording(c.path);
-        EXPECT_FALSE(Current_Recording().File_open());
+        model().Open_Recording(c.path);
+        EXPECT_FALSE(recording().File_open());
         EXPECT_THAT(dialogs.prompt_texts(), ElementsAre(c.message));
-        EXPECT_EQ(model.State.Open_File_Path, c.path);
+        EXPECT_EQ(model().State.Open_File_Path, c.path);
     }
 }
 
 TEST_F(OpenRecordingTest, ACancelledDialogClosesTheRecordingThatWasOpen) {
-    model.Open_Recording(heat("open before.qd2"));
+    model().Open_Recording(heat("open before.qd2"));
     Run_Mode = 0;
     dialogs.answer_open_file("");
-    model.Open_Recording("");
+    model().Open_Recording("");
 
-    EXPECT_FALSE(Current_Recording().File_open());
-    EXPECT_EQ(model.State.Open_File_Path, "");
+    EXPECT_FALSE(recording().File_open());
+    EXPECT_EQ(model().State.Open_File_Path, "");
     EXPECT_EQ(Run_Mode, 0);
     ASSERT_EQ(dialogs.log().size(), 1u);
     EXPECT_EQ(dialogs.log()[0].title, "Open");
@@ -187,21 +179,21 @@ TEST_F(OpenRecordingTest, TheOpenDialogStartsInTheFolderOfTheLastOpen) {
     const std::string path = heat("final B.qd2");
     Noting_Dialogs chooser(path);
     const platform::ScopedSeam<platform::Dialogs> seam(&chooser);
-    model.Open_Recording("");
-    model.Open_Recording("");
+    model().Open_Recording("");
+    model().Open_Recording("");
     ASSERT_EQ(chooser.requests.size(), 2u);
     EXPECT_EQ(chooser.requests[0].initial_dir, "N/A");  // no last_dir yet
     EXPECT_EQ(chooser.requests[1].initial_dir, folder);
-    EXPECT_TRUE(Current_Recording().File_open());
-    EXPECT_EQ(model.State.Open_File_Path, path);
+    EXPECT_TRUE(recording().File_open());
+    EXPECT_EQ(model().State.Open_File_Path, path);
 }
 
 TEST_F(OpenRecordingTest, OpeningSwitchesTheMagnifierOff) {
     window.menu_checked["item_zoom"] = true;
-    model.State.Zoom_On = true;
-    model.Open_Recording(heat("zoomed.qd2"));
+    model().State.Zoom_On = true;
+    model().Open_Recording(heat("zoomed.qd2"));
     EXPECT_FALSE(window.menu_checked["item_zoom"]);
-    EXPECT_FALSE(model.State.Zoom_On);
+    EXPECT_FALSE(model().State.Zoom_On);
     EXPECT_THAT(window.calls, Contains("Default_Mouse_Pointer"));
 }
 
@@ -210,8 +202,8 @@ TEST_F(OpenRecordingTest, AHeaderWithoutLanesOrGoalLineKeepsTheDrawnCountAndDraw
     header.num_lanes = 0;
     header.goal_1 = {0, 40};  // x1 at 0: no goal line
     Drawn_Lane_Count = 4;
-    model.Open_Recording(heat("no lanes.qd2", 2, header));
-    ASSERT_TRUE(Current_Recording().File_open());
+    model().Open_Recording(heat("no lanes.qd2", 2, header));
+    ASSERT_TRUE(recording().File_open());
     EXPECT_EQ(Lane_Marks().Count(), 0);
     EXPECT_EQ(Drawn_Lane_Count, 4);
     EXPECT_EQ(File_Goal_Line, Goal_Line{});
@@ -223,8 +215,8 @@ TEST_F(OpenRecordingTest, LaneCountsBeyondTheHeadersPositionsMakeNoMoreThanSixte
     for (const int lanes : {16, 20}) {
         SCOPED_TRACE(lanes);
         header.num_lanes = lanes;
-        model.Open_Recording(heat("many lanes " + std::to_string(lanes) + ".qd2", 2, header));
-        ASSERT_TRUE(Current_Recording().File_open());
+        model().Open_Recording(heat("many lanes " + std::to_string(lanes) + ".qd2", 2, header));
+        ASSERT_TRUE(recording().File_open());
         EXPECT_EQ(Drawn_Lane_Count, lanes);
         ASSERT_EQ(Lane_Marks().Count(), 16);
         EXPECT_EQ(Lane_Marks().Item(15).Y(), 15);
@@ -234,24 +226,25 @@ TEST_F(OpenRecordingTest, LaneCountsBeyondTheHeadersPositionsMakeNoMoreThanSixte
 }
 
 TEST_F(OpenRecordingTest, ClosingWithARecordingOpenBlanksTheWindowAndLoadsTheSettingsMarkers) {
-    model.Open_Recording(heat("final A.qd2", 5));
+    model().Open_Recording(heat("final A.qd2", 5));
     window.slider_value = 7;
     window.calls.clear();
     results_calls.clear();
-    model.item_close_Click();
+    model().item_close_Click();
 
-    const cls_AVI_handler& recording = Current_Recording();
+    const cls_AVI_handler& recording = this->recording();
     EXPECT_FALSE(recording.File_open());
     EXPECT_EQ(recording.File_name(), "");
     EXPECT_EQ(window.slider_value, 1);
-    EXPECT_EQ(model.State.Open_File_Path, "");
+    EXPECT_EQ(model().State.Open_File_Path, "");
     EXPECT_EQ(window.caption, "Kelvaron");
     for (const char* label : {"Lbl_exp_time", "Lbl_cam_time", "Lbl_capture_time", "Lbl_filesize", "Lbl_elapsed_time",
                               "Lbl_delta_time", "Lbl_frameno"})
         EXPECT_THAT(window.calls, Contains(std::string("Set_Label(") + label + ",)"));
     // The heat is recomputed without the file (its rows blanked), the results window forgets the
     // heat, shows the shared event name, and the menu command blanks it once more.
-    EXPECT_THAT(results_calls, ElementsAre("clear rows", "clear rows", "clear heat", "event ", "clear rows", "clear heat"));
+    EXPECT_THAT(results_calls, ElementsAre("show correction", "clear rows", "clear rows", "clear heat", "event ", "clear rows",
+                                           "clear heat"));
     ASSERT_EQ(Lane_Marks().Count(), 16);
     EXPECT_EQ(Markers()[3], (Marker_Place{3, 45, 60}));
     // The last recording's lane count and goal line stay until the next open.
@@ -261,17 +254,17 @@ TEST_F(OpenRecordingTest, ClosingWithARecordingOpenBlanksTheWindowAndLoadsTheSet
 }
 
 TEST_F(OpenRecordingTest, ClosingWithNothingOpenStillBlanksTheResultsCaptionAndPicture) {
-    model.item_close_Click();
+    model().item_close_Click();
     EXPECT_EQ(Lane_Marks().Count(), 0);  // Close_File did nothing
     EXPECT_THAT(results_calls, ElementsAre("clear rows", "clear heat"));
     EXPECT_THAT(window.calls, ElementsAre("Set_Caption(Kelvaron)", "Clear_Field_Picture", "Refresh_Field_Picture"));
 }
 
 TEST_F(OpenRecordingTest, TheNewestFilesItemOpensTheRecordingOfTheLastFolder) {
-    model.Open_Recording(heat("final A.qd2", 10));  // above 1 Mb, as the list wants
-    model.item_Open_Newest_Root_Click();
+    model().Open_Recording(heat("final A.qd2", 10));  // above 1 Mb, as the list wants
+    model().item_Open_Newest_Root_Click();
     window.calls.clear();
-    model.item_Open_Newest_Click(0);
+    model().item_Open_Newest_Click(0);
     EXPECT_THAT(window.calls, ElementsAre("Open_Recording(" + folder + "/final A.qd2)"));
 }
 

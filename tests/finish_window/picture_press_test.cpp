@@ -20,7 +20,7 @@ using ::testing::Not;
 
 class PicturePressTest : public TimingTest {
 protected:
-    void press(int16_t button, int lane) { model.Picture_large_MouseDown(button, 0, Marker_X(lane), Marker_Y(lane)); }
+    void press(int16_t button, int lane) { model().Picture_large_MouseDown(button, 0, Marker_X(lane), Marker_Y(lane)); }
     // The calls from the last `marker` on.
     std::vector<std::string> calls_since(const std::string& marker) const {
         const auto at = std::find(window.calls.rbegin(), window.calls.rend(), marker);
@@ -42,7 +42,7 @@ TEST_F(PicturePressTest, SAndALeftPressOnAMarkerAttachesAndShowsThePlaceOnTheSam
     EXPECT_EQ(results().Lane_Results(2).Result_Time, Race_Time_Of_Field(21));
     EXPECT_EQ(window.slider_value, 21);
     EXPECT_EQ(window.calls.back(), "Print_Place_string(1)");
-    EXPECT_EQ(rows[0].lane, "2");
+    EXPECT_EQ(rows()[0].lane, "2");
 
     // A second boat on a later field: place 2 shown.
     show(27);
@@ -109,17 +109,17 @@ TEST_F(PicturePressTest, APressOffTheMarkersOrWithTheMagnifierOn) {
     open();
     show(21);
     window.calls.clear();
-    model.Picture_large_MouseDown(vbLeftButton, 0, 400, 300);
+    model().Picture_large_MouseDown(vbLeftButton, 0, 400, 300);
     EXPECT_EQ(Lane_Under_Cursor, -1);
     EXPECT_TRUE(window.calls.empty());
 
-    model.State.Zoom_On = true;
-    model.Picture_large_MouseDown(vbLeftButton, 0, 400, 300);
-    EXPECT_FLOAT_EQ(model.State.Zoom_X, 400);
-    EXPECT_FLOAT_EQ(model.State.Zoom_Y, 300);
+    model().State.Zoom_On = true;
+    model().Picture_large_MouseDown(vbLeftButton, 0, 400, 300);
+    EXPECT_FLOAT_EQ(model().State.Zoom_X, 400);
+    EXPECT_FLOAT_EQ(model().State.Zoom_Y, 300);
     EXPECT_EQ(window.calls.back(), "Refresh_picture");
     window.calls.clear();
-    model.Picture_large_MouseDown(vbLeftButton, 0, 400, 300);  // the same spot: nothing to move
+    model().Picture_large_MouseDown(vbLeftButton, 0, 400, 300);  // the same spot: nothing to move
     EXPECT_TRUE(window.calls.empty());
 }
 
@@ -145,7 +145,7 @@ TEST_F(PicturePressTest, UnlockedLanesOnlyStartADragWithTheLeftButton) {
 
 TEST_F(PicturePressTest, WithoutARecordingAPressDoesNothing) {
     Lane_Under_Cursor = 5;
-    model.Picture_large_MouseDown(vbRightButton, 0, 100, 140);
+    model().Picture_large_MouseDown(vbRightButton, 0, 100, 140);
     EXPECT_EQ(Lane_Under_Cursor, 5);
     EXPECT_EQ(Last_Click_X, 0);
     EXPECT_TRUE(window.calls.empty());
@@ -160,19 +160,19 @@ TEST_F(PicturePressTest, CtrlAndADigitJumpToThePlacesFinishFields) {
     }
     for (int16_t place = 1; place <= 3; ++place) {
         show(2);
-        model.Slider_play_KeyDown(static_cast<int16_t>('0' + place), vbCtrlMask);
+        model().Slider_play_KeyDown(static_cast<int16_t>('0' + place), vbCtrlMask);
         EXPECT_EQ(window.slider_value, 17 + 4 * place) << place;
         EXPECT_EQ(window.labels["Lbl_frameno"], Field_Number_Text(17 + 4 * place));
         EXPECT_EQ(actions().back(), "Slider_play_Scroll");
     }
     // A place without a finish field: the slider goes to its first field.
     show(9);
-    model.Slider_play_KeyDown('9', vbCtrlMask);
+    model().Slider_play_KeyDown('9', vbCtrlMask);
     EXPECT_EQ(window.slider_value, 1);
     // Without Ctrl the slider keeps its own keys.
     show(9);
     window.calls.clear();
-    model.Slider_play_KeyDown('2', 0);
+    model().Slider_play_KeyDown('2', 0);
     EXPECT_EQ(window.slider_value, 9);
     EXPECT_TRUE(window.calls.empty());
 }
@@ -183,11 +183,11 @@ TEST_F(PicturePressTest, TheHandlersOfControlsTheWindowLacksStillDoWhatTheySay) 
     results().Attach_Time(4, 0, false);
     show(3);
     Lane_Under_Cursor = 4;
-    model.Lbl_lane_result_MouseDown();
+    model().Lbl_lane_result_MouseDown();
     EXPECT_EQ(window.slider_value, 21);
 
-    model.Pict_thumbnail_Click(1);
-    EXPECT_EQ(model.State.Current_Stream, 2);
+    model().Pict_thumbnail_Click(1);
+    EXPECT_EQ(model().State.Current_Stream, 2);
     EXPECT_EQ(actions().back(), "Slider_play_Scroll");
 }
 

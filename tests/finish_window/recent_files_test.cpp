@@ -41,10 +41,10 @@ TEST(FillRecentFilesTest, NoEntryGivesNoFilesInTheFirstItem) {
     EXPECT_EQ(Captions(items), (std::vector<std::string>{"[no files]", "", "", ""}));
 }
 
-class RecentFilesTest : public FinishWindowTest {
+class RecentFilesTest : public FinishWindowModelTest {
 protected:
     void SetUp() override {
-        FinishWindowTest::SetUp();
+        FinishWindowModelTest::SetUp();
         folder = temp_path("root/heats");
         fs::create_directories(folder);
     }
@@ -62,14 +62,12 @@ protected:
     }
 
     std::string folder;
-    Recording_Shell window;
-    Finish_Window_Model model{window};
 };
 
 TEST_F(RecentFilesTest, SixRecordingsListTheFourNewestNewestFirst) {
     for (int i = 1; i <= 6; ++i) make_file("heat " + std::to_string(i) + ".qd2", 2 * MB, 10 + i);
     use_folder(folder);
-    model.item_Open_Newest_Root_Click();
+    model().item_Open_Newest_Root_Click();
     EXPECT_EQ(Captions(window.newest), (std::vector<std::string>{"heat 6.qd2", "heat 5.qd2", "heat 4.qd2", "heat 3.qd2"}));
     EXPECT_EQ(Folder_Settings.last_dir, folder);
 }
@@ -79,7 +77,7 @@ TEST_F(RecentFilesTest, TwoRecordingsLeaveTheLastTwoItemsEmpty) {
     make_file("b.qd2", 2 * MB, 2);
     window.newest[2].caption = "stale.qd2";
     use_folder(folder);
-    model.Update_Recent_Files();
+    model().Update_Recent_Files();
     EXPECT_EQ(Captions(window.newest), (std::vector<std::string>{"b.qd2", "a.qd2", "", ""}));
 }
 
@@ -88,30 +86,30 @@ TEST_F(RecentFilesTest, OtherFilesAndSmallRecordingsGiveNoFiles) {
     make_file("short.qd2", MB, 2);
     make_file("upper.QD2", 2 * MB, 3);
     use_folder(folder);
-    model.Update_Recent_Files();
+    model().Update_Recent_Files();
     EXPECT_EQ(Captions(window.newest), (std::vector<std::string>{"[no files]", "", "", ""}));
 }
 
 TEST_F(RecentFilesTest, AFolderThatIsGoneGivesNoFiles) {
     use_folder(temp_path("root/gone"));
-    model.Update_Recent_Files();
+    model().Update_Recent_Files();
     EXPECT_EQ(window.newest[0].caption, "[no files]");
 }
 
 TEST_F(RecentFilesTest, AnItemOpensItsFileInTheFolderAndAnEmptyOneDoesNothing) {
     make_file("final A.qd2", 2 * MB, 1);
     use_folder(folder);
-    model.Update_Recent_Files();
-    model.item_Open_Newest_Click(1);
+    model().Update_Recent_Files();
+    model().item_Open_Newest_Click(1);
     EXPECT_TRUE(window.calls.empty());
-    model.item_Open_Newest_Click(0);
+    model().item_Open_Newest_Click(0);
     EXPECT_EQ(window.calls, (std::vector<std::string>{"Open_Recording(" + folder + "/final A.qd2)"}));
 }
 
 TEST_F(RecentFilesTest, TheNoFilesItemIsAnOrdinaryItem) {
     use_folder(folder);
-    model.Update_Recent_Files();
-    model.item_Open_Newest_Click(0);
+    model().Update_Recent_Files();
+    model().item_Open_Newest_Click(0);
     EXPECT_EQ(window.calls, (std::vector<std::string>{"Open_Recording(" + folder + "/[no files])"}));
 }
 

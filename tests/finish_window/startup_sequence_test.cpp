@@ -21,15 +21,20 @@ using ::testing::IsEmpty;
 using ::testing::Not;
 using ::testing::Contains;
 
-class StartupSequenceTest : public FinishWindowTest {
+class StartupSequenceTest : public FinishWindowModelTest {
 protected:
-    Recording_Shell window;
-    Finish_Window_Model model{window};
+    void SetUp() override {
+        FinishWindowModelTest::SetUp();
+        // The program makes its recording object before the start-up, and making it checks for
+        // the DV codec; the start-up's own check is under test here, so the codec is not known
+        // yet, as at the program's start.
+        DV_Codec_Name.clear();
+    }
 };
 
 TEST_F(StartupSequenceTest, ANormalStartAsksNothingAndPreparesTheWindowInOrder) {
     create_settings_file();
-    EXPECT_TRUE(model.Form_Load(""));
+    EXPECT_TRUE(model().Form_Load(""));
 
     EXPECT_THAT(dialogs.prompt_texts(), IsEmpty());
     EXPECT_THAT(window.calls, ElementsAre("Arrange_layout(true)", "Set_Caption(Kelvaron)",
@@ -42,9 +47,9 @@ TEST_F(StartupSequenceTest, ANormalStartAsksNothingAndPreparesTheWindowInOrder) 
                                           "Switch_Off_Slider_Tip", "Load_logo", "Set_Menu_Visible(menu_debug,false)",
                                           "Set_Menu_Visible(menu_specials,false)", "Refresh_Field_Picture",
                                           "Remove_Close_Button"));
-    EXPECT_TRUE(model.Loaded());
+    EXPECT_TRUE(model().Loaded());
     EXPECT_TRUE(IsLoaded("frm_kanot_2"));
-    EXPECT_TRUE(model.State.Rotated_View);
+    EXPECT_TRUE(model().State.Rotated_View);
     EXPECT_EQ(Dragged_Lane, -1);
     EXPECT_EQ(Overlay_Key_Color, RGB(128, 128, 128));
     EXPECT_EQ(Extra_Data_Offset, 12000);
@@ -60,41 +65,41 @@ TEST_F(StartupSequenceTest, ANormalStartAsksNothingAndPreparesTheWindowInOrder) 
 
 TEST_F(StartupSequenceTest, TheLastUsedFolderIsReadFromTheSettings) {
     create_settings_file("[Canoe]\r\nlast_dir=/srv/heats\r\n");
-    EXPECT_TRUE(model.Form_Load(""));
+    EXPECT_TRUE(model().Form_Load(""));
     EXPECT_EQ(Folder_Settings.last_dir, "/srv/heats");
 }
 
 TEST_F(StartupSequenceTest, WithoutAPrinterThePageIsA4AndTheMarginsFollowIt) {
     create_settings_file();
-    EXPECT_TRUE(model.Form_Load(""));
-    EXPECT_EQ(Printer_Count, 0);
-    EXPECT_EQ(Page_Width, 11904);
-    EXPECT_EQ(Page_Height, 16834);
-    EXPECT_FLOAT_EQ(Print_Margin_Left, 595.2f);
-    EXPECT_FLOAT_EQ(Print_Margin_Top, 336.68f);
-    EXPECT_FLOAT_EQ(Print_Margin_Right, 11308.8f);
-    EXPECT_FLOAT_EQ(Print_Margin_Bottom, 15992.3f);
-    EXPECT_EQ(Print_Footer, "");
+    EXPECT_TRUE(model().Form_Load(""));
+    EXPECT_EQ(print.Printer_Count, 0);
+    EXPECT_EQ(print.Page_Width, 11904);
+    EXPECT_EQ(print.Page_Height, 16834);
+    EXPECT_FLOAT_EQ(print.Print_Margin_Left, 595.2f);
+    EXPECT_FLOAT_EQ(print.Print_Margin_Top, 336.68f);
+    EXPECT_FLOAT_EQ(print.Print_Margin_Right, 11308.8f);
+    EXPECT_FLOAT_EQ(print.Print_Margin_Bottom, 15992.3f);
+    EXPECT_EQ(print.Print_Footer, "");
 }
 
 TEST_F(StartupSequenceTest, WithAPrinterThePageAndTheFooterComeFromIt) {
     printers.set_printers({"Office printer", "Finish line printer"});
     create_settings_file();
-    EXPECT_TRUE(model.Form_Load(""));
-    EXPECT_EQ(Printer_Count, 2);
-    EXPECT_NEAR(Page_Width, 11906, 2);  // A4
-    EXPECT_NEAR(Page_Height, 16838, 2);
-    EXPECT_FLOAT_EQ(Print_Margin_Left, static_cast<float>(Page_Width * 0.05));
-    EXPECT_FLOAT_EQ(Print_Margin_Bottom, static_cast<float>(Page_Height * 0.95));
+    EXPECT_TRUE(model().Form_Load(""));
+    EXPECT_EQ(print.Printer_Count, 2);
+    EXPECT_NEAR(print.Page_Width, 11906, 2);  // A4
+    EXPECT_NEAR(print.Page_Height, 16838, 2);
+    EXPECT_FLOAT_EQ(print.Print_Margin_Left, static_cast<float>(print.Page_Width * 0.05));
+    EXPECT_FLOAT_EQ(print.Print_Margin_Bottom, static_cast<float>(print.Page_Height * 0.95));
     // The footer is made after the version text, so it carries it.
-    EXPECT_THAT(Print_Footer, HasSubstr(" /" + Build_Version + " /Computer: "));
-    EXPECT_THAT(Print_Footer, HasSubstr("/Printer: Office printer"));
+    EXPECT_THAT(print.Print_Footer, HasSubstr(" /" + Build_Version + " /Computer: "));
+    EXPECT_THAT(print.Print_Footer, HasSubstr("/Printer: Office printer"));
 }
 
 TEST_F(StartupSequenceTest, WithoutSettingsFileYesCreatesAnEmptyOneAndTheProgramGoesOn) {
     dialogs.answer_message("Kelvaron.ini not found", platform::vbOK)
         .answer_message("INI file not found! Create? (No exits program)", platform::vbYes);
-    EXPECT_TRUE(model.Form_Load(""));
+    EXPECT_TRUE(model().Form_Load(""));
 
     ASSERT_EQ(dialogs.log().size(), 2u);
     EXPECT_EQ(dialogs.log()[1].style, platform::vbYesNo);
@@ -110,7 +115,7 @@ TEST_F(StartupSequenceTest, WithoutSettingsFileYesCreatesAnEmptyOneAndTheProgram
 TEST_F(StartupSequenceTest, WithoutSettingsFileNoEndsTheProgramBeforeTheWindowIsPlaced) {
     dialogs.answer_message("Kelvaron.ini not found", platform::vbOK)
         .answer_message("INI file not found! Create? (No exits program)", platform::vbNo);
-    EXPECT_FALSE(model.Form_Load(""));
+    EXPECT_FALSE(model().Form_Load(""));
 
     EXPECT_THAT(program_end.codes(), ElementsAre(0));
     EXPECT_FALSE(FileExists(settings_path()));
@@ -123,7 +128,7 @@ TEST_F(StartupSequenceTest, WithoutADvDecoderTheProgramEndsAfterItsMessage) {
     registry.create_key(platform::HKEY_LOCAL_MACHINE, platform::Drivers32_Key);
     create_settings_file();
     dialogs.answer_message(No_DV_Codec_Message(), platform::vbOK);
-    EXPECT_FALSE(model.Form_Load(""));
+    EXPECT_FALSE(model().Form_Load(""));
 
     EXPECT_THAT(program_end.codes(), ElementsAre(1));
     EXPECT_TRUE(window.called("Move_To(0,0)"));
@@ -135,13 +140,13 @@ TEST_F(StartupSequenceTest, ASecondInstanceIsRefusedAfterTheSettingsCodecAndWind
     instances.set_other_instance_running(true);
     create_settings_file();
     dialogs.answer_message("An instance of this program already running...", platform::vbOK);
-    EXPECT_FALSE(model.Form_Load(""));
+    EXPECT_FALSE(model().Form_Load(""));
 
     EXPECT_THAT(program_end.codes(), ElementsAre(0));
     EXPECT_EQ(dialogs.log()[0].style, platform::vbOKOnly);
     // Steps before the instance test have run ...
     EXPECT_EQ(Folder_Settings.last_dir, "N/A");
-    EXPECT_EQ(Page_Width, 11904);
+    EXPECT_EQ(print.Page_Width, 11904);
     EXPECT_TRUE(Form_LCS_preview::exists());
     EXPECT_TRUE(window.called("Move_To(0,0)"));
     EXPECT_EQ(DV_Codec_Name, "CDVC");
@@ -153,7 +158,7 @@ TEST_F(StartupSequenceTest, ASecondInstanceIsRefusedAfterTheSettingsCodecAndWind
 
 TEST_F(StartupSequenceTest, WhileTheProgramIsExitingNothingButTheLayoutRuns) {
     Exiting = true;
-    EXPECT_FALSE(model.Form_Load("\"/some/file.qd2\""));
+    EXPECT_FALSE(model().Form_Load("\"/some/file.qd2\""));
     EXPECT_THAT(window.calls, ElementsAre("Arrange_layout(true)"));
     EXPECT_FALSE(Initialization_Done);
     EXPECT_TRUE(program_end.codes().empty());
@@ -162,7 +167,7 @@ TEST_F(StartupSequenceTest, WhileTheProgramIsExitingNothingButTheLayoutRuns) {
 TEST_F(StartupSequenceTest, AFailingStepIsReportedAndTheWindowStaysAsFarAsItGot) {
     create_settings_file();
     window.fail_at = "Set_Menu_Visible(menu_result,false)";
-    EXPECT_TRUE(model.Form_Load(""));
+    EXPECT_TRUE(model().Form_Load(""));
     const auto reports = take_error_reports();
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_THAT(reports[0], HasSubstr("Form_Load of Form frm_kanot_2"));
@@ -172,7 +177,7 @@ TEST_F(StartupSequenceTest, AFailingStepIsReportedAndTheWindowStaysAsFarAsItGot)
 TEST_F(StartupSequenceTest, HoldingCtrlAtStartChangesNothingInTheDeliveredProgram) {
     create_settings_file();
     keys.press(platform::VK_CONTROL);
-    EXPECT_TRUE(model.Form_Load(""));
+    EXPECT_TRUE(model().Form_Load(""));
     EXPECT_FALSE(window.menu_visible.at("menu_debug"));
     EXPECT_FALSE(window.menu_visible.at("menu_specials"));
     EXPECT_FALSE(window.menu_visible.at("menu_result"));
@@ -207,8 +212,8 @@ TEST_P(CommandLineStartTest, OpensTheRecordingOnlyWhenTheLineNamesAFile) {
     line = Replace_All(line, "<missing>", temp_path("root/none.qd2"));
     line = Replace_All(line, "<folder>", temp_path("root/heats.qd2"));
 
-    EXPECT_TRUE(model.Form_Load(line));
-    EXPECT_EQ(model.State.Command_Line, line);
+    EXPECT_TRUE(model().Form_Load(line));
+    EXPECT_EQ(model().State.Command_Line, line);
     if (GetParam().opens) EXPECT_THAT(window.calls, Contains("Open_Recording(" + file + ")"));
     else EXPECT_THAT(window.calls, Not(Contains(HasSubstr("Open_Recording"))));
     EXPECT_EQ(window.calls.back(), GetParam().opens ? "Open_Recording(" + file + ")" : "Remove_Close_Button");

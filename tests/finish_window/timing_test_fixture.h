@@ -2,12 +2,10 @@
 // A heat being timed through the window's logic: a generated recording of a heat whose header
 // places six locked lane markers (lanes 1 to 6), the window as a log whose field drawing draws
 // the slider's field through the recording object and shows its labels, and the results
-// window's rows kept by the test.
+// window's rows kept by its double.
 #include "finish_window/Finish_Window_Model.h"
 #include "finish_window/finish_globals.h"
-#include "finish_window/window_links.h"
 #include "recording/cls_AVI_handler.h"
-#include "results/start_correction_state.h"
 
 #include "finish_window_test_fixture.h"
 #include "marked_heat_recordings.h"
@@ -27,25 +25,15 @@ inline int32_t Race_Time_Of_Field(int32_t field) { return 9990 + (field - 1) * 2
 inline float Marker_X(int /*lane*/) { return 100; }
 inline float Marker_Y(int lane) { return static_cast<float>(60 + 80 * lane); }
 
-class TimingTest : public FinishWindowTest {
+class TimingTest : public FinishWindowModelTest {
 protected:
     void SetUp() override {
-        FinishWindowTest::SetUp();
+        FinishWindowModelTest::SetUp();
         initialise_with_settings_file();
-        rows.assign(12, Result_Row{});
-        Results_Window_Link& results = Window_Links().results;
-        results.Row_Count = [this] { return static_cast<int16_t>(rows.size()); };
-        results.Set_Row = [this](int16_t row, const Result_Row& texts) { rows.at(static_cast<size_t>(row)) = texts; };
-        results.Clear_Results = [this] { rows.assign(rows.size(), Result_Row{}); };
         window.on_scroll = [this] {
-            Current_Recording().Draw_field_3(window.slider_value, picture, false, 1, false);
-            model.Show_Field_Labels();
+            recording().Draw_field_3(window.slider_value, picture, false, 1, false);
+            model().Show_Field_Labels();
         };
-    }
-    void TearDown() override {
-        Release_Current_Recording();
-        Compensate_Mill = 0;
-        FinishWindowTest::TearDown();
     }
 
     // Writes and opens a heat recording of `frames` frames.
@@ -53,8 +41,8 @@ protected:
                      const std::string& name = "heat.qd2") {
         const std::string path = temp_path(name);
         Write_Heat(path, frames, header);
-        model.Open_Recording(path);
-        EXPECT_TRUE(Current_Recording().File_open());
+        model().Open_Recording(path);
+        EXPECT_TRUE(recording().File_open());
         return path;
     }
     // The slider to the field, which is drawn with its labels.
@@ -62,7 +50,9 @@ protected:
         window.Set_Slider_Value(field);
         window.Slider_play_Scroll();
     }
-    Heat_Results& results() { return model.Results; }
+    Heat_Results& results() { return heat(); }
+    // The results window's rows, as the heat filled them.
+    const std::vector<Result_Row>& rows() const { return results_window.rows; }
     // What was asked of the window besides setting labels.
     std::vector<std::string> actions() const {
         std::vector<std::string> asked;
@@ -92,10 +82,7 @@ protected:
 
     static void make_read_only(const std::string& path) { ::chmod(path.c_str(), 0444); }
 
-    Recording_Shell window;
-    Finish_Window_Model model{window};
     QImage picture{720, 576, QImage::Format_ARGB32_Premultiplied};
-    std::vector<Result_Row> rows;
 };
 
 }  // namespace kv::test

@@ -9,11 +9,9 @@
 #include "finish_window/overlay_context.h"
 #include "finish_window/overlay_labels.h"
 #include "finish_window/press_dispatch.h"
-#include "finish_window/results_window_wiring.h"
 #include "platform/drives.h"
 #include "results/Frm_results.h"
 #include "results/export_settings.h"
-#include "results/start_correction_state.h"
 #include "support/error_report.h"
 #include "support/globals.h"
 #include "support/helpers.h"
@@ -66,17 +64,16 @@ protected:
         create_settings_file();
         Reset_Export_State();
         drives_seam_.emplace(&drives);
-        window = std::make_unique<Frm_kanot_2>();
-        Connect_Results_Window(*window);
+        recording.emplace();
+        program.emplace(*recording);
+        window = &program->finish_window;
     }
     void TearDown() override {
-        if (Frm_results::exists()) Frm_results::instance().Model().Unload();
+        program.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        window.reset();
-        Release_Current_Recording();
+        recording.reset();
         drives_seam_.reset();
         Reset_Export_State();
-        Compensate_Mill = 0;
         FinishWindowTest::TearDown();
     }
 
@@ -85,7 +82,7 @@ protected:
         EXPECT_TRUE(window->Form_Load("\"" + path + "\""));
         window->show();
         QApplication::processEvents();
-        EXPECT_TRUE(Current_Recording().File_open());
+        EXPECT_TRUE(recording->File_open());
         return *window;
     }
     std::string write(const tools::Recording_Spec& plan, const std::string& name = "heat.qd2") {
@@ -112,7 +109,7 @@ protected:
     // A right press on the lane's marker; the entry of the Result menu is chosen once it is up.
     void choose_from_result_menu(int lane, const char* entry) {
         bool was_up = false;
-        QTimer::singleShot(0, window.get(), [this, entry, &was_up] {
+        QTimer::singleShot(0, window, [this, entry, &was_up] {
             QMenu* menu = window->menu_result;
             was_up = menu->isVisible();
             if (QAction* action = menu->findChild<QAction*>(entry)) action->trigger();
@@ -132,7 +129,7 @@ protected:
     // The field picture as the screen shows it: grabbed from the window.
     QImage shown_picture() const {
         const QImage whole = window->grab().toImage();
-        const QPoint at = window->Picture_large->mapTo(window.get(), QPoint(0, 0));
+        const QPoint at = window->Picture_large->mapTo(window, QPoint(0, 0));
         return whole.copy(QRect(at, window->Picture_large->size()));
     }
     static int count_pixels(const QImage& image, const QRect& area, const QColor& colour) {
@@ -144,12 +141,15 @@ protected:
     }
     std::vector<Result_Row> shown_rows() const {
         std::vector<Result_Row> rows;
-        Frm_results& form = Frm_results::instance();
+        const Frm_results& form = program->results_window;
         for (int16_t i = 0; i < form.Row_Count(); ++i) rows.push_back(form.Row(i));
         return rows;
     }
+    Frm_results& results_window() { return program->results_window; }
 
-    std::unique_ptr<Frm_kanot_2> window;
+    std::optional<cls_AVI_handler> recording;
+    std::optional<Program_Windows> program;
+    Frm_kanot_2* window = nullptr;
     platform::FakeDrives drives;
 
 private:
@@ -202,8 +202,8 @@ TEST_F(TimingWindowTest, AFieldWithoutACaptureRecordShowsNoRaceTime) {
 TEST_F(TimingWindowTest, AHeatTimedOnTheMarkersIsRankedInTheDockedResultsWindow) {
     const std::string path = write(Heat_Plan_With_Camera_Data(30));
     Frm_kanot_2& form = load(path);
-    ASSERT_TRUE(Frm_results::exists());
-    Frm_results& results = Frm_results::instance();
+    Frm_results& results = results_window();
+    ASSERT_TRUE(results.Model().Loaded());
     EXPECT_TRUE(results.isVisible());
     EXPECT_EQ(results.x(), form.Right_Edge());
 
@@ -253,7 +253,7 @@ TEST_F(TimingWindowTest, APlaceClickAndCtrlDigitsJumpToTheFinishFields) {
     Frm_kanot_2& form = load(write(Heat_Plan_With_Camera_Data(30, header)));
     EXPECT_EQ(form.Slider_play->value(), 21);  // the winner's finish
 
-    Frm_results& results = Frm_results::instance();
+    Frm_results& results = results_window();
     QLabel* second = results.Lbl_result_rank[1];
     const QPointF at(second->rect().center());
     QMouseEvent press(QEvent::MouseButtonPress, at, second->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
@@ -284,12 +284,12 @@ TEST_F(TimingWindowTest, APressOnTheLaneResultBoxCountsAsAPressOnThePictureBelow
     form.Pict_lane_result_MouseDown(vbLeftButton, 0, 50 * 15, 20 * 15);  // twips of the box: (100, 220) in the picture
     keys.release(Attach_Key);
     EXPECT_EQ(form.Model().Results.Lane_Results(2).Result_Time, 10390);
-    EXPECT_EQ(Frm_results::instance().Row(0).lane, "2");
+    EXPECT_EQ(results_window().Row(0).lane, "2");
 }
 
 TEST_F(TimingWindowTest, TheResultsWindowFollowsMinimisingAndRestoring) {
     Frm_kanot_2& form = load(write(Heat_Plan_With_Camera_Data(3)));
-    Frm_results& results = Frm_results::instance();
+    Frm_results& results = results_window();
     ASSERT_TRUE(results.isVisible());
     form.showMinimized();
     QApplication::processEvents();
@@ -385,7 +385,7 @@ TEST_F(TimingWindowTest, TheTimedHeatIsExportedAsCsvAndXmlIntoTheChosenShare) {
     s_click(1);
     choose_from_result_menu(3, "item_set_disq");
 
-    Frm_results& results = Frm_results::instance();
+    Frm_results& results = results_window();
     dialogs.answer_folder(folder);
     QMouseEvent click(QEvent::MouseButtonRelease, QPointF(2, 2), results.Lbl_export_folder->mapToGlobal(QPointF(2, 2)),
                       Qt::LeftButton, Qt::NoButton, Qt::NoModifier);

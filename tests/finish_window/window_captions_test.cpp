@@ -2,6 +2,7 @@
 
 #include "finish_window/Finish_Window_Model.h"
 #include "finish_window_test_fixture.h"
+#include "marked_heat_recordings.h"
 #include "support/globals.h"
 
 #include <gmock/gmock.h>
@@ -22,46 +23,46 @@ TEST(WindowCaptionsTest, TheEventLabelShowsTheRecordingsEventOrTheSharedName) {
     EXPECT_EQ(Event_Label_Caption(false, "", ""), "");
 }
 
-class WindowCaptionsModelTest : public FinishWindowTest {
+class WindowCaptionsModelTest : public FinishWindowModelTest {
 protected:
     void SetUp() override {
-        FinishWindowTest::SetUp();
+        FinishWindowModelTest::SetUp();
         Program_Title = "Kelvaron";
-        Window_Links().results.Set_Event_Label = [this](const std::string& text) { event_labels.push_back(text); };
     }
-    void open_recording(const std::string& path, const std::string& event) {
-        Window_Links().recording.File_open = [] { return true; };
-        Window_Links().recording.File_name = [path] { return path; };
-        Window_Links().recording.Event_name = [event] { return event; };
+    // Opens a recording of a heat of that event in the recording object.
+    std::string open_recording(const std::string& name, const std::string& event) {
+        tools::Header_Spec header = Heat_Header();
+        header.event_name = event;
+        const std::string path = temp_path(name);
+        Write_Heat(path, 2, header);
+        EXPECT_TRUE(recording().Open_File(path));
+        return path;
     }
-
-    Recording_Shell window;
-    Finish_Window_Model model{window};
-    std::vector<std::string> event_labels;
 };
 
 TEST_F(WindowCaptionsModelTest, UpdateFormCaptionFollowsTheRecording) {
-    model.Update_Form_Caption();
+    model().Update_Form_Caption();
     EXPECT_EQ(window.caption, "Kelvaron");
-    open_recording("/heats/final A.qd2", "Nationals");
-    model.Update_Form_Caption();
-    EXPECT_EQ(window.caption, "Kelvaron file = /heats/final A.qd2");
+    const std::string path = open_recording("final A.qd2", "Nationals");
+    model().Update_Form_Caption();
+    EXPECT_EQ(window.caption, "Kelvaron file = " + path);
 }
 
 TEST_F(WindowCaptionsModelTest, SetCaptionsWritesTheResultsWindowsEventLabel) {
-    Current_Event_Name = "";
-    model.Set_Captions();
-    Current_Event_Name = "Spring cup";
-    model.Set_Captions();
-    open_recording("/heats/final.qd2", "Nationals");
-    model.Set_Captions();
-    EXPECT_THAT(event_labels, ElementsAre("", "Spring cup", "Nationals"));
+    model().State.Current_Event_Name = "";
+    model().Set_Captions();
+    model().State.Current_Event_Name = "Spring cup";
+    model().Set_Captions();
+    open_recording("final.qd2", "Nationals");
+    model().Set_Captions();
+    EXPECT_THAT(companion_calls, ElementsAre("event ", "event Spring cup", "event Nationals"));
 }
 
-TEST_F(WindowCaptionsModelTest, AFailingRecordingIsReportedUnderTheCaptionsLocation) {
-    Window_Links().recording.File_open = []() -> bool { throw std::runtime_error("no recording object"); };
-    model.Update_Form_Caption();
-    model.Set_Captions();
+TEST_F(WindowCaptionsModelTest, FailingCaptionsAreReportedUnderTheirLocations) {
+    window.fail_at = "Set_Caption(Kelvaron)";
+    results_window.fail_at = "event ";
+    model().Update_Form_Caption();
+    model().Set_Captions();
     const auto reports = take_error_reports();
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_THAT(reports[0], ::testing::HasSubstr("Update_form_caption of Form frm_kanot_2"));
@@ -69,16 +70,14 @@ TEST_F(WindowCaptionsModelTest, AFailingRecordingIsReportedUnderTheCaptionsLocat
 }
 
 TEST_F(WindowCaptionsModelTest, AResultsWindowIsFoundByItsHeatLetter) {
-    int fronted = 0;
-    Window_Links().results.Heat_Letter = [] { return std::string("B"); };
-    Window_Links().results.Bring_To_Front = [&] { ++fronted; };
-    EXPECT_FALSE(model.Result_Form_Exists("B"));
-    Loaded_Form_Registration results(&fronted, "Frm_results", [] {});
-    EXPECT_TRUE(model.Result_Form_Exists("B"));
-    EXPECT_FALSE(model.Result_Form_Exists("A"));
-    model.Result_Form_Show("A");
-    model.Result_Form_Show("B");
-    EXPECT_EQ(fronted, 1);
+    results_window.heat_letter = "B";
+    EXPECT_FALSE(model().Result_Form_Exists("B"));
+    Loaded_Form_Registration results(&results_window, "Frm_results", [] {});
+    EXPECT_TRUE(model().Result_Form_Exists("B"));
+    EXPECT_FALSE(model().Result_Form_Exists("A"));
+    model().Result_Form_Show("A");
+    model().Result_Form_Show("B");
+    EXPECT_THAT(companion_calls, ElementsAre("results to front"));
 }
 
 }  // namespace

@@ -27,9 +27,32 @@ namespace kv::test {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
+// The real results window connected as the program connects it: to the heat, which it answers,
+// and to the logging main window.
 class FrmResultsTest : public ResultsWindowTest {
 protected:
+    void SetUp() override {
+        ResultsWindowTest::SetUp();
+        window_.emplace(recording(), print);
+        heat_.emplace(recording(), lane_marks, main_window, *window_);
+        window_->Connect(*heat_, main_window);
+    }
+    void TearDown() override {
+        if (window_->Model().Loaded()) window_->Model().Unload();
+        heat_.reset();
+        window_.reset();
+        ResultsWindowTest::TearDown();
+    }
+    // The window at its first use: loaded.
+    Frm_results& form() {
+        window_->Loaded_Model();
+        return *window_;
+    }
+    Frm_results& unloaded_form() { return *window_; }
+    Heat_Results& heat() { return *heat_; }
+
     static bool menu_shown(QMenu* menu) { return menu->menuAction()->isVisible(); }
     static void click(QWidget* widget) {
         const QPointF at(widget->rect().center());
@@ -40,10 +63,14 @@ protected:
                             Qt::NoModifier);
         QApplication::sendEvent(widget, &release);
     }
+
+private:
+    std::optional<Frm_results> window_;
+    std::optional<Heat_Results> heat_;
 };
 
 TEST_F(FrmResultsTest, EveryControlAndMenuCarriesItsName) {
-    Frm_results& form = Frm_results::instance();
+    Frm_results& form = this->form();
     EXPECT_EQ(form.objectName(), "Frm_results");
     for (const char* name :
          {"Lbl_event_name", "LBL_XID", "Lbl_heat", "lbl_result_header", "Lbl_result_rank", "Lbl_result_lane",
@@ -74,7 +101,7 @@ TEST_F(FrmResultsTest, EveryControlAndMenuCarriesItsName) {
 }
 
 TEST_F(FrmResultsTest, TheLoadMakesTwelveBlankRowsStackedUnderRowZero) {
-    Frm_results& form = Frm_results::instance();
+    Frm_results& form = this->form();
     ASSERT_EQ(form.Row_Count(), 12);
     EXPECT_EQ(form.findChildren<QLabel*>("Lbl_result_delta_time").size(), 12);
     for (int i = 0; i < 12; ++i) {
@@ -86,7 +113,7 @@ TEST_F(FrmResultsTest, TheLoadMakesTwelveBlankRowsStackedUnderRowZero) {
     }
     EXPECT_EQ(form.Lbl_result_lane[11]->palette().color(QPalette::WindowText), QColor(0, 0, 255));
     EXPECT_EQ(form.Lbl_result_delta_time[11]->palette().color(QPalette::WindowText), QColor(192, 0, 0));
-    EXPECT_THAT(main_calls, ElementsAre("Fill_Results"));
+    EXPECT_THAT(main_calls, IsEmpty());
     // Docked at the main window's right edge, as wide as the export frame reaches plus 100 twips.
     EXPECT_EQ(form.pos(), QPoint(833, 0));
     EXPECT_EQ(form.width(), 296);
@@ -94,27 +121,27 @@ TEST_F(FrmResultsTest, TheLoadMakesTwelveBlankRowsStackedUnderRowZero) {
 }
 
 TEST_F(FrmResultsTest, CtrlHeldAtTheLoadShowsTheDebugMenu) {
-    EXPECT_FALSE(menu_shown(Frm_results::instance().menu_debug));
-    Frm_results::instance().Model().Unload();
+    EXPECT_FALSE(menu_shown(form().menu_debug));
+    form().Model().Unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(Frm_results::exists());
+    EXPECT_FALSE(unloaded_form().Model().Loaded());
 
     keys.press(platform::VK_CONTROL);
-    EXPECT_TRUE(menu_shown(Frm_results::instance().menu_debug));
-    EXPECT_TRUE(menu_shown(Frm_results::instance().menu_form));
+    EXPECT_TRUE(menu_shown(form().menu_debug));
+    EXPECT_TRUE(menu_shown(form().menu_form));
 }
 
 TEST_F(FrmResultsTest, AClickOnAPlaceLabelJumpsThroughTheMainWindow) {
     open_recording();
-    Frm_results& form = Frm_results::instance();
-    place_times = {{1, 41230}, {2, 41500}};
-    goal_fields = {{1, 20}, {2, 27}};
+    Frm_results& form = this->form();
+    heat().Place_Results(1) = {2, 41230, 0, 20};
+    heat().Place_Results(2) = {4, 41500, 0, 27};
     main_calls.clear();
     click(form.Lbl_result_lane[1]);  // only the place column reacts
     EXPECT_THAT(main_calls, ::testing::IsEmpty());
     click(form.Lbl_result_rank[1]);
-    EXPECT_THAT(main_calls, ElementsAre("Place_Result_Time(2)", "Set_Slider_Value(27)", "Slider_play_Scroll", "Set_Focus",
-                                        "Print_Place_string(2)", "SliderPlay_Focus"));
+    EXPECT_THAT(main_calls, ElementsAre("Set_Slider_Value(27)", "Slider_play_Scroll", "Set_Focus", "Print_Place_string(2)",
+                                        "SliderPlay_Focus"));
 }
 
 TEST_F(FrmResultsTest, AnExportWritesWhatTheRowsShow) {
@@ -122,7 +149,8 @@ TEST_F(FrmResultsTest, AnExportWritesWhatTheRowsShow) {
     QDir().mkpath(QString::fromStdString(folder));
     Write_Ini("Canoe", "export_folder", folder, Ini_file_path);
     open_recording();
-    Frm_results& form = Frm_results::instance();
+    Rank_From_File(heat());
+    Frm_results& form = this->form();
     EXPECT_EQ(form.Lbl_export_folder->text().toStdString(), folder);
     const std::vector<Result_Row> rows = {{"1", "2", " 00:41,23", "+0,00"}, {"2", "4", " 00:41,23", "+0,00"},
                                           {"3", "6", " 00:42,01", "+0,78"}, {"4", "1", "DSQ", ""},
@@ -134,7 +162,7 @@ TEST_F(FrmResultsTest, AnExportWritesWhatTheRowsShow) {
     const std::string path = folder + "/KV_Result_Heat12.csv";
     std::vector<Result_Row> shown = rows;
     shown.resize(12);
-    const CSV_Header header{"Spring Regatta", "12", Current_Recording().Capture_time(), Get_Computer_Name()};
+    const CSV_Header header{"Spring Regatta", "12", recording().Capture_time(), Get_Computer_Name()};
     EXPECT_EQ(Read_File_Bytes(path), Utf8_To_Latin1(Result_CSV_Text(header, shown)));
     EXPECT_FALSE(form.Frm_export_mess->isHidden());
     // The text box shows the message's line break as a new line.
@@ -144,29 +172,50 @@ TEST_F(FrmResultsTest, AnExportWritesWhatTheRowsShow) {
 }
 
 TEST_F(FrmResultsTest, TheFormatOptionsAreStored) {
-    Frm_results& form = Frm_results::instance();
+    Frm_results& form = this->form();
     form.Opt_exp_format[2]->click();
     EXPECT_EQ(Read_Ini("Canoe", "expformat", Ini_file_path, ""), "2");
     EXPECT_EQ(form.Selected_Export_Format(), 2);
 }
 
 TEST_F(FrmResultsTest, HideUnloadsAndTheNextUseLoadsAgain) {
-    Frm_results& form = Frm_results::instance();
+    Heat_Plan plan;
+    plan.lanes = {{3, 41230, 900, 20}};
+    open_recording(plan);
+    Rank_From_File(heat());
+    Frm_results& form = this->form();
+    EXPECT_EQ(form.Row(0).lane, "3");
     form.move(850, 10);
     form.item_hide->trigger();
-    EXPECT_FALSE(Frm_results::exists());
+    EXPECT_FALSE(form.Model().Loaded());
     EXPECT_FALSE(IsLoaded("Frm_results"));
+    EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(Read_Ini("windowpos", "Frm_results", Ini_file_path, ""), "12750,150,0,0");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    main_calls.clear();
-    EXPECT_EQ(Frm_results::instance().Row_Count(), 12);
-    EXPECT_THAT(main_calls, ElementsAre("Fill_Results"));
+    // The heat asks the window: it is loaded again, with its rows made anew and filled.
+    heat().Clear_Results();
+    EXPECT_TRUE(form.Model().Loaded());
+    EXPECT_EQ(form.Row_Count(), 12);
+    EXPECT_EQ(form.findChildren<QLabel*>("Lbl_result_rank").size(), 12);
+    EXPECT_EQ(form.Row(0), Result_Row{});  // the heat's clear came after the load's fill
+    heat().Fill_Results();
+    EXPECT_EQ(form.Row(0).lane, "3");
 }
 
 TEST_F(FrmResultsTest, ClosingTheWindowUnloadsIt) {
-    Frm_results::instance().close();
-    EXPECT_FALSE(Frm_results::exists());
+    form().close();
+    EXPECT_FALSE(unloaded_form().Model().Loaded());
     EXPECT_FALSE(IsLoaded("Frm_results"));
+}
+
+TEST_F(FrmResultsTest, TheWindowLoadsOnItsFirstUseAndNotBefore) {
+    EXPECT_FALSE(unloaded_form().Model().Loaded());
+    EXPECT_EQ(unloaded_form().Row_Count(), 1);  // row 0 as designed
+    Results_Window& asked = unloaded_form();
+    EXPECT_FALSE(asked.Visible());
+    EXPECT_TRUE(unloaded_form().Model().Loaded());
+    EXPECT_EQ(unloaded_form().Row_Count(), 12);
+    EXPECT_EQ(unloaded_form().pos(), QPoint(833, 0));
 }
 
 }  // namespace

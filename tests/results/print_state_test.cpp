@@ -44,15 +44,15 @@ public:
 class PrintStateTest : public PrintTest {};
 
 TEST_F(PrintStateTest, WithoutAPrinterThePageIsA4AndTheMarginsFollowIt) {
-    Get_Printer_Page_Size();
-    EXPECT_EQ(Printer_Count, 0);
-    EXPECT_EQ(Page_Width, 11904);
-    EXPECT_EQ(Page_Height, 16834);
-    Set_Print_Margins();
-    EXPECT_FLOAT_EQ(Print_Margin_Left, 595.2f);
-    EXPECT_FLOAT_EQ(Print_Margin_Top, 336.68f);
-    EXPECT_FLOAT_EQ(Print_Margin_Right, 11308.8f);
-    EXPECT_FLOAT_EQ(Print_Margin_Bottom, 15992.3f);
+    print.Get_Printer_Page_Size();
+    EXPECT_EQ(print.Printer_Count, 0);
+    EXPECT_EQ(print.Page_Width, 11904);
+    EXPECT_EQ(print.Page_Height, 16834);
+    print.Set_Print_Margins();
+    EXPECT_FLOAT_EQ(print.Print_Margin_Left, 595.2f);
+    EXPECT_FLOAT_EQ(print.Print_Margin_Top, 336.68f);
+    EXPECT_FLOAT_EQ(print.Print_Margin_Right, 11308.8f);
+    EXPECT_FLOAT_EQ(print.Print_Margin_Bottom, 15992.3f);
 }
 
 TEST_F(PrintStateTest, ThePageSizeComesFromTheDefaultPrinterInTwips) {
@@ -69,61 +69,61 @@ TEST_F(PrintStateTest, ThePageSizeComesFromTheDefaultPrinterInTwips) {
     for (const auto& c : cases) {
         PaperPrinters paper{QPageSize(c.paper), c.orientation};
         platform::ScopedSeam<platform::Printers> seam(&paper);
-        Get_Printer_Page_Size();
-        EXPECT_EQ(Printer_Count, 1);
-        EXPECT_EQ(Page_Width, c.width) << c.paper;
-        EXPECT_EQ(Page_Height, c.height) << c.paper;
+        print.Get_Printer_Page_Size();
+        EXPECT_EQ(print.Printer_Count, 1);
+        EXPECT_EQ(print.Page_Width, c.width) << c.paper;
+        EXPECT_EQ(print.Page_Height, c.height) << c.paper;
     }
 }
 
 TEST_F(PrintStateTest, APageBeyond16BitsFallsBackToA4) {
     PaperPrinters paper{QPageSize(QPageSize::A2)};  // 594 mm high: 33676 twips
     platform::ScopedSeam<platform::Printers> seam(&paper);
-    Get_Printer_Page_Size();
-    EXPECT_EQ(Page_Width, 11904);
-    EXPECT_EQ(Page_Height, 16834);
+    print.Get_Printer_Page_Size();
+    EXPECT_EQ(print.Page_Width, 11904);
+    EXPECT_EQ(print.Page_Height, 16834);
 }
 
 TEST_F(PrintStateTest, APrinterThatCannotBeAskedFallsBackToA4Quietly) {
     BrokenPrinters broken;
     platform::ScopedSeam<platform::Printers> seam(&broken);
     Trap_Errors = false;  // the fallback does not depend on the error switch
-    Get_Printer_Page_Size();
-    EXPECT_EQ(Printer_Count, 2);
-    EXPECT_EQ(Page_Width, 11904);
-    EXPECT_EQ(Page_Height, 16834);
+    print.Get_Printer_Page_Size();
+    EXPECT_EQ(print.Printer_Count, 2);
+    EXPECT_EQ(print.Page_Width, 11904);
+    EXPECT_EQ(print.Page_Height, 16834);
 }
 
 TEST_F(PrintStateTest, TheFakePrinterListIsCounted) {
     printers.set_printers({"Office", "Plotter"});
-    Get_Printer_Page_Size();
-    EXPECT_EQ(Printer_Count, 2);
-    EXPECT_GT(Page_Width, 11000);
-    EXPECT_GT(Page_Height, 15000);
+    print.Get_Printer_Page_Size();
+    EXPECT_EQ(print.Printer_Count, 2);
+    EXPECT_GT(print.Page_Width, 11000);
+    EXPECT_GT(print.Page_Height, 15000);
 }
 
 TEST_F(PrintStateTest, FooterNamesTimeVersionComputerAndPrinter) {
     printers.set_printers({"Office printer"});
-    Get_Printer_Page_Size();
+    print.Get_Printer_Page_Size();
     Build_Version = "1.0.0.EXE cd: 2010-04-18 11:11";
     clock.set_now(QDateTime(QDate(2010, 5, 2), QTime(14, 3, 9)));
-    Make_Print_footer();
-    EXPECT_EQ(Print_Footer, "Printed by Kelvaron at: 2010-05-02 14:03:09 /1.0.0.EXE cd: 2010-04-18 11:11 /Computer: " +
+    print.Make_Print_footer();
+    EXPECT_EQ(print.Print_Footer, "Printed by Kelvaron at: 2010-05-02 14:03:09 /1.0.0.EXE cd: 2010-04-18 11:11 /Computer: " +
                                 Get_Computer_Name() + " /Printer: Office printer");
 }
 
 TEST_F(PrintStateTest, WithoutAPrinterTheFooterKeepsItsValue) {
-    Get_Printer_Page_Size();
-    Make_Print_footer();
-    EXPECT_EQ(Print_Footer, "");
-    Print_Footer = "earlier";
-    Make_Print_footer();
-    EXPECT_EQ(Print_Footer, "earlier");
+    print.Get_Printer_Page_Size();
+    print.Make_Print_footer();
+    EXPECT_EQ(print.Print_Footer, "");
+    print.Print_Footer = "earlier";
+    print.Make_Print_footer();
+    EXPECT_EQ(print.Print_Footer, "earlier");
 }
 
 TEST_F(PrintStateTest, AJobTitleLeavesOutSwedishLettersAndBecomesTheApplicationTitle) {
-    Begin_Print_Job("Åre kanotklubb Heat: 3 Results");
-    EXPECT_EQ(Print_Job_Title, "Are kanotklubb Heat: 3 Results");
+    print.Begin_Print_Job("Åre kanotklubb Heat: 3 Results");
+    EXPECT_EQ(print.Print_Job_Title, "Are kanotklubb Heat: 3 Results");
     EXPECT_EQ(App_Title(), "Are kanotklubb Heat: 3 Results");
     Set_App_Title("Kelvaron");
 }

@@ -1,4 +1,4 @@
-#include "results/print_target.h"
+#include "results/print_state.h"
 
 #include "results/print_surface.h"
 #include "support/errors.h"
@@ -22,30 +22,30 @@ protected:
 };
 
 TEST_F(PrintTargetTest, ThePreviewIsTheTargetByDefault) {
-    Handle_Preview();
-    EXPECT_EQ(Print_Target, &Preview_Picture());
-    EXPECT_FALSE(Current_Print_Target().Is_Printer());
+    print.Handle_Preview();
+    EXPECT_EQ(print.Print_Target, &Preview_Picture());
+    EXPECT_FALSE(print.Current_Print_Target().Is_Printer());
 }
 
 TEST_F(PrintTargetTest, ChoosingThePrinterNeedsAnInstalledOne) {
-    Handle_Preview();
+    print.Handle_Preview();
     // No printer: the printer cannot be the target, the preview page stays.
-    Opt_printer_Click(1);
-    EXPECT_FALSE(Print_Preview);
-    EXPECT_EQ(Print_Target, &Preview_Picture());
+    print.Opt_printer_Click(1);
+    EXPECT_FALSE(print.Print_Preview);
+    EXPECT_EQ(print.Print_Target, &Preview_Picture());
 
     printers.set_printers({"Office"});
-    Get_Printer_Page_Size();
-    Opt_printer_Click(1);
-    EXPECT_EQ(Print_Target, &The_Printer());
-    Opt_printer_Click(0);
-    EXPECT_TRUE(Print_Preview);
-    EXPECT_EQ(Print_Target, &Preview_Picture());
+    print.Get_Printer_Page_Size();
+    print.Opt_printer_Click(1);
+    EXPECT_EQ(print.Print_Target, &The_Printer());
+    print.Opt_printer_Click(0);
+    EXPECT_TRUE(print.Print_Preview);
+    EXPECT_EQ(print.Print_Target, &Preview_Picture());
 }
 
 TEST_F(PrintTargetTest, NoTargetChosenIsError91) {
     try {
-        Current_Print_Target();
+        print.Current_Print_Target();
         FAIL() << "no error";
     } catch (const RuntimeError& error) {
         EXPECT_EQ(error.number(), errObjectNotSet);
@@ -53,29 +53,29 @@ TEST_F(PrintTargetTest, NoTargetChosenIsError91) {
 }
 
 TEST_F(PrintTargetTest, ThePrinterOptionNamesTheDefaultPrinterOrIsDisabled) {
-    Get_Printer_Page_Size();
-    Printer_Option_State option = Printer_Option();
+    print.Get_Printer_Page_Size();
+    Printer_Option_State option = print.Printer_Option();
     EXPECT_EQ(option.caption, "No printer");
     EXPECT_FALSE(option.enabled);
     EXPECT_TRUE(option.select_preview);
 
     printers.set_printers({"Office printer", "Other"});
-    Get_Printer_Page_Size();
-    option = Printer_Option();
+    print.Get_Printer_Page_Size();
+    option = print.Printer_Option();
     EXPECT_EQ(option.caption, "Office printer");
     EXPECT_TRUE(option.enabled);
     EXPECT_FALSE(option.select_preview);
 }
 
 TEST_F(PrintTargetTest, APreviewJobShowsThePageScaledAndEmptiesThePreviewPage) {
-    Get_Printer_Page_Size();
-    Form_LCS_preview& window = Print_Preview_Window();  // loaded hidden at start-up
+    print.Get_Printer_Page_Size();
+    Form_LCS_preview& window = print.Print_Preview_Window();  // loaded hidden at start-up
     EXPECT_FALSE(window.isVisible());
-    Handle_Preview();
-    Begin_Print_Job("Heat 1 Results");
-    Twips_Canvas& page = Current_Print_Target().Canvas();
-    page.painter().fillRect(QRectF(0, 0, Page_Width, Page_Height / 2.0), Qt::black);  // the top half
-    Printer_End();
+    print.Handle_Preview();
+    print.Begin_Print_Job("Heat 1 Results");
+    Twips_Canvas& page = print.Current_Print_Target().Canvas();
+    page.painter().fillRect(QRectF(0, 0, print.Page_Width, print.Page_Height / 2.0), Qt::black);  // the top half
+    print.Printer_End();
 
     EXPECT_TRUE(window.isVisible());
     const QImage shown = window.Drawn_Image();
@@ -90,18 +90,18 @@ TEST_F(PrintTargetTest, APreviewJobShowsThePageScaledAndEmptiesThePreviewPage) {
 
 TEST_F(PrintTargetTest, APrinterJobGoesToThePrinterAndRestoresTheTitle) {
     printers.set_printers({"Office"});
-    Get_Printer_Page_Size();
+    print.Get_Printer_Page_Size();
     Saved_App_Title = "Kelvaron";
-    Print_Preview_Window().show();
-    Opt_printer_Click(1);
-    Begin_Print_Job("Heat 2 Results");
-    EXPECT_NEAR(Current_Print_Target().Width(), Page_Width, 1.0);
-    Current_Print_Target().Canvas().Print("Testing A,B,C");
+    print.Print_Preview_Window().show();
+    print.Opt_printer_Click(1);
+    print.Begin_Print_Job("Heat 2 Results");
+    EXPECT_NEAR(print.Current_Print_Target().Width(), print.Page_Width, 1.0);
+    print.Current_Print_Target().Canvas().Print("Testing A,B,C");
     EXPECT_TRUE(The_Printer().Document_Open());
-    Printer_End();
+    print.Printer_End();
 
     EXPECT_FALSE(The_Printer().Document_Open());
-    EXPECT_FALSE(Print_Preview_Window().isVisible());
+    EXPECT_FALSE(print.Print_Preview_Window().isVisible());
     EXPECT_EQ(App_Title(), "Kelvaron");
     ASSERT_FALSE(printers.jobs().empty());
     const std::string pdf = Read_File_Bytes(printers.jobs().back());
@@ -113,16 +113,16 @@ TEST_F(PrintTargetTest, APrinterJobGoesToThePrinterAndRestoresTheTitle) {
 }
 
 TEST_F(PrintTargetTest, EndingAPreviewJobWithoutATargetIsReported) {
-    Printer_End();
+    print.Printer_End();
     const std::vector<std::string> reports = take_error_reports();
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_TRUE(reported(reports, "Printer_End of Module Module_canoe"));
 }
 
 TEST_F(PrintTargetTest, EndingAPrinterJobWithoutAPrinterIsReported) {
-    Handle_Preview();
-    Opt_printer_Click(1);  // no printer: the preview page stays the target
-    Printer_End();
+    print.Handle_Preview();
+    print.Opt_printer_Click(1);  // no printer: the preview page stays the target
+    print.Printer_End();
     const std::vector<std::string> reports = take_error_reports();
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_TRUE(reported(reports, "Printer_End of Module Module_canoe"));
@@ -130,8 +130,8 @@ TEST_F(PrintTargetTest, EndingAPrinterJobWithoutAPrinterIsReported) {
 }
 
 TEST_F(PrintTargetTest, ClearingThePreviewPageReturnsToTheTopLeft) {
-    Handle_Preview();
-    Twips_Canvas& page = Current_Print_Target().Canvas();
+    print.Handle_Preview();
+    Twips_Canvas& page = print.Current_Print_Target().Canvas();
     page.CurrentX = 500;
     page.Print("line");
     Preview_Picture().Cls();

@@ -1,17 +1,21 @@
 #pragma once
 // Every results-window test starts without a results window, with the print and export state
-// as at start, a settings file, and a main window that logs what the results window asks of it
-// and answers from a table of places.
+// as at start, a settings file, a recording object of its own, and a main window that logs what
+// the results window and the heat ask of it. The heat is the real one, on lane markers of the
+// test's own.
+#include "heat/Heat_Lane_Markers.h"
+#include "heat/Heat_Main_Window.h"
+#include "heat/Heat_Results.h"
+#include "heat/Heat_Results_Window.h"
+#include "heat/result_codes.h"
 #include "platform/drives.h"
 #include "recording/cls_AVI_handler.h"
 #include "results/Frm_results.h"
 #include "results/Frm_results_View.h"
+#include "results/Main_Window.h"
 #include "results/export_settings.h"
-#include "results/main_window_link.h"
 #include "results/print_state.h"
 #include "results/print_surface.h"
-#include "results/result_codes.h"
-#include "results/start_correction_state.h"
 #include "support/Form_LCS_preview.h"
 #include "support/errors.h"
 #include "support/loaded_forms.h"
@@ -84,72 +88,91 @@ private:
     void log(const std::string& call) { calls.push_back(call); }
 };
 
+// The photo-finish window as the results window and the heat see it: a log of what was asked,
+// in order; its right edge, start caption and shared event name are the test's to set.
+class Logging_Main_Window final : public Main_Window, public Heat_Main_Window {
+public:
+    explicit Logging_Main_Window(std::vector<std::string>& log) : log_(log) {}
+
+    int32_t right_edge = 833;
+    std::string event_name = "Shared event";
+
+    int32_t Right_Edge() const override { return right_edge; }
+    void Draw_Graphics(bool& Refresh, bool StartCam) override {
+        log_.push_back(std::string("Draw_Graphics(") + (Refresh ? "true" : "false") + "," + (StartCam ? "true" : "false") + ")");
+    }
+    void Set_Slider_Value(int32_t value) override { log_.push_back("Set_Slider_Value(" + std::to_string(value) + ")"); }
+    void Slider_play_Scroll() override { log_.push_back("Slider_play_Scroll"); }
+    void Print_Place_string(const std::string& text) override { log_.push_back("Print_Place_string(" + text + ")"); }
+    void Set_Focus() override { log_.push_back("Set_Focus"); }
+    void SliderPlay_Focus() override { log_.push_back("SliderPlay_Focus"); }
+    void Clear_Lane_Times() override { log_.push_back("Clear_Lane_Times"); }
+    std::string Start_Time_Caption() const override { return " 10:05:00 "; }
+    std::string Current_Event_Name() const override { return event_name; }
+    void Current_Event_Name(const std::string& name) override { event_name = name; }
+    void New_graphics() override { log_.push_back("New_graphics"); }
+    void Lbl_delta_time_Click() override { log_.push_back("Lbl_delta_time_Click"); }
+    std::string Lbl_frameno_Caption() const override { return "0001"; }
+    int16_t Lane_Under_Cursor() const override { return -1; }
+
+private:
+    std::vector<std::string>& log_;
+};
+
+// Lane markers without a marker.
+class No_Lane_Markers final : public Heat_Lane_Markers {
+public:
+    int32_t Count() const override { return 0; }
+    int16_t Lane_number(int64_t) const override { Raise(errSubscript); }
+    void Set_time(int64_t, int32_t) override { Raise(errSubscript); }
+    void Clear_Lane_Times() override {}
+};
+
 class ResultsWindowTest : public KvTest {
 protected:
     void SetUp() override {
         KvTest::SetUp();
         initialise_with_settings_file();
-        Reset_Print_State();
+        Reset_Print_Pages();
         Reset_Export_State();
-        Reset_Main_Window_Link();
-        Compensate_Mill = 0;
         drives_seam_.emplace(&drives);
-        Main_Window_Link& main = Main_Window();
-        main.Right_Edge = [] { return int32_t{833}; };
-        main.Place_Result_Time = [this](int16_t place) {
-            main_calls.push_back("Place_Result_Time(" + std::to_string(place) + ")");
-            const auto found = place_times.find(place);
-            return found == place_times.end() ? No_Time : found->second;
-        };
-        main.Go_to_Goal_field = [this](int16_t place) {
-            const auto found = goal_fields.find(place);
-            return found == goal_fields.end() ? int32_t{0} : found->second;
-        };
-        main.Fill_Results = [this] { main_calls.push_back("Fill_Results"); };
-        main.Complete_Result_Array = [this] { main_calls.push_back("Complete_Result_Array"); };
-        main.Clear_All_Results = [this] { main_calls.push_back("Clear_All_Results"); };
-        main.Clear_Lane_Times = [this] { main_calls.push_back("Clear_Lane_Times"); };
-        main.Draw_Graphics = [this](bool refresh, bool start_cam) {
-            main_calls.push_back(std::string("Draw_Graphics(") + (refresh ? "true" : "false") + "," +
-                                 (start_cam ? "true" : "false") + ")");
-        };
-        main.Set_Slider_Value = [this](int32_t field) { main_calls.push_back("Set_Slider_Value(" + std::to_string(field) + ")"); };
-        main.Slider_play_Scroll = [this] { main_calls.push_back("Slider_play_Scroll"); };
-        main.Print_Place_string = [this](const std::string& place) { main_calls.push_back("Print_Place_string(" + place + ")"); };
-        main.Set_Focus = [this] { main_calls.push_back("Set_Focus"); };
-        main.SliderPlay_Focus = [this] { main_calls.push_back("SliderPlay_Focus"); };
-        main.Start_Time_Caption = [] { return std::string(" 10:05:00 "); };
-        main.Shared_Event_Name = [this] { return event_name; };
-        main.Set_Shared_Event_Name = [this](const std::string& name) { event_name = name; };
+        recording_.emplace();
     }
     void TearDown() override {
-        if (Frm_results::exists()) Frm_results::instance().Model().Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (Form_LCS_preview::exists()) Form_LCS_preview::instance(1, 1).Unload();
-        Release_Current_Recording();
+        recording_.reset();
         drives_seam_.reset();
-        Reset_Main_Window_Link();
         Reset_Export_State();
-        Reset_Print_State();
-        Compensate_Mill = 0;
+        Reset_Print_Pages();
         KvTest::TearDown();
     }
+
+    cls_AVI_handler& recording() { return *recording_; }
 
     // Writes and opens a recording of the heat.
     std::string open_recording(const Heat_Plan& heat = {}) {
         const std::string path = Write_Heat_Recording(temp_path("heat.qd2"), heat);
-        EXPECT_TRUE(Current_Recording().Open_File(path));
+        EXPECT_TRUE(recording().Open_File(path));
         return path;
+    }
+    // Ranks the heat as the recording holds it, without filling any window.
+    static void Rank_From_File(Heat_Results& heat) {
+        heat.Load_All_Heats_Array_from_File(1);
+        heat.Copy_Active_Heat();
+        heat.Lane_Active_Heat_Array_Sort();
     }
 
     platform::FakeDrives drives;
+    Print_State print;
+    // What the main window was asked, in order.
     std::vector<std::string> main_calls;
-    std::map<int16_t, int32_t> place_times;
-    std::map<int16_t, int32_t> goal_fields;
-    std::string event_name = "Shared event";
+    Logging_Main_Window main_window{main_calls};
+    No_Lane_Markers lane_marks;
 
 private:
     std::optional<platform::ScopedSeam<platform::Drives>> drives_seam_;
+    std::optional<cls_AVI_handler> recording_;
 };
 
 }  // namespace kv::test

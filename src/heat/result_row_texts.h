@@ -2,8 +2,8 @@
 // What the results window lists for a ranked heat: one row per place from place 1 up to the
 // first place without a result, with the place, the lane, the finish time after the start-time
 // correction (or DSQ, DNS, DNF) and the time behind the winner.
-#include "finish_window/Lane_Result.h"
-#include "results/result_rows.h"
+#include "heat/Lane_Result.h"
+#include "heat/result_rows.h"
 
 #include <cstdint>
 #include <vector>

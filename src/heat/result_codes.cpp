@@ -1,4 +1,4 @@
-#include "results/result_codes.h"
+#include "heat/result_codes.h"
 
 #include <array>
 

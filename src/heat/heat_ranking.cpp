@@ -1,4 +1,4 @@
-#include "finish_window/heat_ranking.h"
+#include "heat/heat_ranking.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "finish_window/result_row_texts.h"
+#include "heat/result_row_texts.h"
 
 #include "support/time_helpers.h"
 

@@ -1,8 +1,6 @@
 // Storing heat 1's lane results into the recording, clearing them, and the "Result" menu.
-#include "finish_window/Heat_Results.h"
+#include "heat/Heat_Results.h"
 
-#include "finish_window/finish_globals.h"
-#include "finish_window/window_links.h"
 #include "platform/dialogs.h"
 #include "recording/cls_AVI_handler.h"
 #include "support/errors.h"
@@ -42,7 +40,7 @@ void Put_Back(cls_AVI_handler& recording, const std::array<Header_Lane, Heat_Lan
 // or the header cannot be written, the lanes go back to what they were, which is what the file
 // holds, so the ranking that follows shows the file's results.
 bool Heat_Results::Save_Results_to_File() {
-    cls_AVI_handler& recording = Current_Recording();
+    cls_AVI_handler& recording = recording_;
     std::array<Header_Lane, Heat_Lane_Count> before{};
     for (int16_t lane = 0; lane < Heat_Lane_Count; ++lane)
         before[static_cast<size_t>(lane)] = {recording.Heat_result(1, lane), recording.Heat_Clicktime(1, lane),
@@ -71,22 +69,22 @@ void Heat_Results::Clear_All_Results() {
             result.Click_Time = 0;
             result.Goal_Field = 0;
         }
-        if (Current_Recording().File_open()) Save_Results_to_File();
+        if (recording_.File_open()) Save_Results_to_File();
         Complete_Result_Array();
     });
 }
 
-void Heat_Results::item_set_time_Click() { Attach_Time(Lane_Under_Cursor, 0, false); }
-void Heat_Results::item_set_disq_Click() { Attach_Time(Lane_Under_Cursor, Status_DSQ, false); }
-void Heat_Results::item_set_did_not_finish_Click() { Attach_Time(Lane_Under_Cursor, Status_DNF, false); }
-void Heat_Results::item_set_did_not_start_Click() { Attach_Time(Lane_Under_Cursor, Status_DNS, false); }
-void Heat_Results::item_set_time_plus_Click() { Attach_Time(Lane_Under_Cursor, 0, true); }
+void Heat_Results::item_set_time_Click() { Attach_Time(main_window_.Lane_Under_Cursor(), 0, false); }
+void Heat_Results::item_set_disq_Click() { Attach_Time(main_window_.Lane_Under_Cursor(), Status_DSQ, false); }
+void Heat_Results::item_set_did_not_finish_Click() { Attach_Time(main_window_.Lane_Under_Cursor(), Status_DNF, false); }
+void Heat_Results::item_set_did_not_start_Click() { Attach_Time(main_window_.Lane_Under_Cursor(), Status_DNS, false); }
+void Heat_Results::item_set_time_plus_Click() { Attach_Time(main_window_.Lane_Under_Cursor(), 0, true); }
 
 void Heat_Results::item_clear_lane_Click() {
-    Window_Links().lanes.Clear_Lane_Times();
-    Attach_Time(Lane_Under_Cursor, No_Time, false);
+    lane_marks_.Clear_Lane_Times();
+    Attach_Time(main_window_.Lane_Under_Cursor(), No_Time, false);
 }
 
-void Heat_Results::Set_No_Time() { Attach_Time(Lane_Under_Cursor, No_Time, false); }
+void Heat_Results::Set_No_Time() { Attach_Time(main_window_.Lane_Under_Cursor(), No_Time, false); }
 
 }  // namespace kv

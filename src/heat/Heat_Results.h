@@ -1,38 +1,46 @@
 #pragma once
-// Heat 1's results of the open recording as the photo-finish window keeps them: the sixteen
-// lane results by lane, the same ranked into places, the number of timed places, and the
-// procedures around them: reading them from the recording and ranking them, storing them into
-// the recording, clearing them, the look-ups from lane to place and from place to finish field,
-// the result rows of the results window and the handlers of the "Result" menu. The arrays are
-// always a ranked copy of what the recording holds: every change is written into the recording
-// first and then read back by Complete_Result_Array.
+// Heat 1 of the open recording: the sixteen lane results by lane, the same ranked into places,
+// the number of timed places and the heat's start-time correction, with the procedures around
+// them: reading them from the recording and ranking them, storing them into the recording,
+// clearing them, the look-ups from lane to place and from place to finish field, the result rows
+// of the results window and the handlers of the "Result" menu. The arrays are always a ranked
+// copy of what the recording holds: every change is written into the recording first and then
+// read back by Complete_Result_Array.
 //
-// No widget here: the window is reached through Finish_Window_Shell, the results window and
-// the lane markers through Window_Links(), the recording through Current_Recording().
+// The program has one heat, built once by main and handed to both windows. No widget here: the
+// recording object and the lane markers are passed in, and the two windows are reached through
+// Heat_Main_Window and Heat_Results_Window, which they implement.
 //
 //   Heat_Results.cpp         reading, ranking and the look-ups
 //   Heat_Results_store.cpp   storing into the recording, clearing, the Result menu's handlers
 //   Heat_Results_rows.cpp    the result rows of the results window
 //   Heat_Results_attach.cpp  attaching a time or a status code to a lane
-#include "finish_window/Finish_Window_Shell.h"
-#include "finish_window/Lane_Result.h"
+#include "heat/Heat_Lane_Markers.h"
+#include "heat/Heat_Main_Window.h"
+#include "heat/Heat_Results_Window.h"
+#include "heat/Lane_Result.h"
 
 #include <cstdint>
-#include <functional>
 
 namespace kv {
 
+class cls_AVI_handler;
+
 class Heat_Results {
 public:
-    // `new_graphics` redraws the overlay and the field and gives the slider the focus;
-    // `delta_time_click` makes the delta time count from the shown field.
-    Heat_Results(Finish_Window_Shell& window, std::function<void()> new_graphics,
-                 std::function<void()> delta_time_click = {});
+    Heat_Results(cls_AVI_handler& recording, Heat_Lane_Markers& lane_marks, Heat_Main_Window& main_window,
+                 Heat_Results_Window& results_window);
+    Heat_Results(const Heat_Results&) = delete;
+    Heat_Results& operator=(const Heat_Results&) = delete;
 
     Lane_Results_Array Lane_Results;
     Place_Results_Array Place_Results;
     // Places with a race time after the last fill of the rows.
     int16_t Timed_Count = 0;
+    // The heat's start-time correction in milliseconds, signed: a later start makes every shown
+    // time shorter. Loaded from the recording whenever the heat is ranked; the results window
+    // shows and edits it. Never added into the stored lane results; it only shifts what is shown.
+    int32_t Compensate_Mill = 0;
 
     // ---- Reading and ranking ----
     // Reads heat 1 from the recording, ranks it, loads the start-time correction, refills the
@@ -70,7 +78,7 @@ public:
     // read back, ranked and shown; the results shown are always those the file holds.
     void Attach_Time(int16_t lane, int32_t result, bool plus_time);
 
-    // ---- The "Result" menu: each acts on Lane_Under_Cursor ----
+    // ---- The "Result" menu: each acts on the main window's Lane_Under_Cursor ----
     void item_set_time_Click();
     void item_set_disq_Click();
     void item_set_did_not_finish_Click();
@@ -82,9 +90,10 @@ private:
     // "Clear this lane" without clearing the markers' times; nothing calls it.
     void Set_No_Time();
 
-    Finish_Window_Shell& window_;
-    std::function<void()> new_graphics_;
-    std::function<void()> delta_time_click_;
+    cls_AVI_handler& recording_;
+    Heat_Lane_Markers& lane_marks_;
+    Heat_Main_Window& main_window_;
+    Heat_Results_Window& results_window_;
 };
 
 }  // namespace kv

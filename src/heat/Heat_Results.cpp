@@ -1,34 +1,30 @@
 // Reading heat 1's results from the recording, ranking them and the look-ups over the places.
-#include "finish_window/Heat_Results.h"
+#include "heat/Heat_Results.h"
 
-#include "finish_window/heat_ranking.h"
-#include "finish_window/window_links.h"
+#include "heat/heat_ranking.h"
 #include "recording/cls_AVI_handler.h"
-#include "results/start_correction_state.h"
 #include "support/errors.h"
 
 #include <exception>
 
 namespace kv {
 
-Heat_Results::Heat_Results(Finish_Window_Shell& window, std::function<void()> new_graphics,
-                           std::function<void()> delta_time_click)
-    : window_(window), new_graphics_(std::move(new_graphics)), delta_time_click_(std::move(delta_time_click)) {}
+Heat_Results::Heat_Results(cls_AVI_handler& recording, Heat_Lane_Markers& lane_marks, Heat_Main_Window& main_window,
+                           Heat_Results_Window& results_window)
+    : recording_(recording), lane_marks_(lane_marks), main_window_(main_window), results_window_(results_window) {}
 
 void Heat_Results::Complete_Result_Array() {
     guarded("laha of Form Frm_kanot_2", [&] {
-        cls_AVI_handler& recording = Current_Recording();
         Load_All_Heats_Array_from_File(1);
         Copy_Active_Heat();
         // Without a recording there is no correction to load.
-        Compensate_Mill = recording.File_open() ? recording.Heat_Start_Correction(1) : 0;
+        Compensate_Mill = recording_.File_open() ? recording_.Heat_Start_Correction(1) : 0;
         Lane_Active_Heat_Array_Sort();
-        const Results_Window_Link& results = Window_Links().results;
-        results.Display_Compensate_Mill();
-        results.Clear_Results();
+        results_window_.Display_Compensate_Mill();
+        results_window_.Clear_Results();
         Fill_Results();
-        new_graphics_();
-        window_.Slider_play_Scroll();
+        main_window_.New_graphics();
+        main_window_.Slider_play_Scroll();
     });
 }
 
@@ -37,7 +33,7 @@ void Heat_Results::Complete_Result_Array() {
 // and the first failure is reported once they are.
 void Heat_Results::Load_All_Heats_Array_from_File(int16_t heat) {
     guarded("Load_All_Heats_Array_from_File of Form Frm_kanot_2", [&] {
-        cls_AVI_handler& recording = Current_Recording();
+        cls_AVI_handler& recording = recording_;
         std::exception_ptr first_failure;
         for (int16_t lane = 0; lane < Heat_Lane_Count; ++lane) {
             Lane_Result& result = Lane_Results(lane);
@@ -65,7 +61,7 @@ void Heat_Results::Lane_Active_Heat_Array_Sort() {
 
 int16_t Heat_Results::Find_Place(int32_t lane) const {
     try {
-        return kv::Find_Place(Place_Results, lane, Window_Links().lanes.Count());
+        return kv::Find_Place(Place_Results, lane, lane_marks_.Count());
     } catch (const std::exception&) {
         return 0;
     }

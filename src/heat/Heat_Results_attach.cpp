@@ -1,6 +1,6 @@
 // Attaching a time or a status code to a lane: the lane's record changes, all sixteen lanes go
 // into the recording, and the heat is read back from it, ranked and shown.
-#include "finish_window/Heat_Results.h"
+#include "heat/Heat_Results.h"
 
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -20,7 +20,7 @@ constexpr int32_t One_Hundredth_ms = 10;
 void Heat_Results::Attach_Time(int16_t lane, int32_t result, bool plus_time) {
     const std::string extra = "p_Active_Result = 1Lane = " + std::to_string(lane);
     guarded("Attach_Time of Form frm_kanot_2", extra, [&] {
-        cls_AVI_handler& recording = Current_Recording();
+        cls_AVI_handler& recording = recording_;
         if (recording.Read_only()) {
             MsgBox("File is read-only!", platform::vbOKOnly);
             return;
@@ -46,7 +46,7 @@ void Heat_Results::Attach_Time(int16_t lane, int32_t result, bool plus_time) {
         attached.Click_Time = static_cast<int32_t>(platform::clock().tick_ms());
         if (takes_time) {
             attached.Result_Time = to_int32(int64_t{*race_time} + (plus_time ? One_Hundredth_ms : 0));
-            attached.Goal_Field = to_int16(CLng(window_.Label_Text("Lbl_frameno")));
+            attached.Goal_Field = to_int16(CLng(main_window_.Lbl_frameno_Caption()));
         } else {
             attached.Result_Time = result;
             attached.Goal_Field = 0;
@@ -62,11 +62,11 @@ void Heat_Results::Attach_Time(int16_t lane, int32_t result, bool plus_time) {
             throw;
         }
         Complete_Result_Array();
-        new_graphics_();
+        main_window_.New_graphics();
         // The first boat with a time: the delta time counts from its finish.
-        if (Timed_Count == 1 && delta_time_click_) delta_time_click_();
-        window_.SliderPlay_Focus();
-        window_.Slider_play_Scroll();
+        if (Timed_Count == 1) main_window_.Lbl_delta_time_Click();
+        main_window_.SliderPlay_Focus();
+        main_window_.Slider_play_Scroll();
     });
 }
 

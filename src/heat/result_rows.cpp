@@ -1,4 +1,4 @@
-#include "results/result_rows.h"
+#include "heat/result_rows.h"
 
 namespace kv {
 

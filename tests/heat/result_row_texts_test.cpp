@@ -1,6 +1,6 @@
-#include "finish_window/result_row_texts.h"
+#include "heat/result_row_texts.h"
 
-#include "finish_window/heat_ranking.h"
+#include "heat/heat_ranking.h"
 #include "support/time_helpers.h"
 
 #include "result_row_print.h"

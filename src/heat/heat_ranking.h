@@ -1,7 +1,7 @@
 #pragma once
 // Ranking a heat's lane results into places, and the look-ups from lane to place and from
 // place to finish field. Plain functions over the two result arrays.
-#include "finish_window/Lane_Result.h"
+#include "heat/Lane_Result.h"
 
 #include <cstdint>
 

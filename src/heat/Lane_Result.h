@@ -1,7 +1,7 @@
 #pragma once
 // One lane's result of a heat, and the two arrays that hold heat 1's sixteen lanes: by lane
 // (0 to 15) as the recording's header stores them, and by place (1 to 16) after ranking.
-#include "results/result_codes.h"
+#include "heat/result_codes.h"
 #include "support/errors.h"
 
 #include <array>

@@ -1,9 +1,8 @@
 // The result rows of the results window, filled from the ranked places, and the lane markers'
 // times that the same pass sets.
-#include "finish_window/Heat_Results.h"
+#include "heat/Heat_Results.h"
 
-#include "finish_window/result_row_texts.h"
-#include "finish_window/window_links.h"
+#include "heat/result_row_texts.h"
 #include "recording/cls_AVI_handler.h"
 #include "support/errors.h"
 
@@ -14,22 +13,22 @@ namespace kv {
 void Heat_Results::Fill_Results() {
     guarded("fill_results of Form Frm_kanot_2", [&] {
         Timed_Count = 0;
-        cls_AVI_handler& recording = Current_Recording();
+        cls_AVI_handler& recording = recording_;
         if (!recording.File_open()) return;
-        const Lane_Marks_Link& marks = Window_Links().lanes;
-        const int16_t marker_count = marks.Count();
-        for (int16_t m = 1; m <= marker_count; ++m) marks.Set_Time(m, 0);
+        Heat_Lane_Markers& marks = lane_marks_;
+        const int32_t marker_count = marks.Count();
+        for (int32_t m = 1; m <= marker_count; ++m) marks.Set_time(m, 0);
 
         const int32_t correction = Is_Real_Time(Place_Results(1).Result_Time) ? recording.Heat_Start_Correction(1) : 0;
         const std::vector<Listed_Place> listed = Listed_Places(Place_Results, correction);
-        const Results_Window_Link& window = Window_Links().results;
-        const int16_t row_count = window.Row_Count();
+        Heat_Results_Window& window = results_window_;
+        const int16_t row_count = window.Shown_Row_Count();
         for (size_t r = 0; r < listed.size(); ++r) {
             const Listed_Place& place = listed[r];
-            if (r < static_cast<size_t>(row_count)) window.Set_Row(static_cast<int16_t>(r), place.row);
+            if (r < static_cast<size_t>(row_count)) window.Show_Row(static_cast<int16_t>(r), place.row);
             if (place.timed) ++Timed_Count;
-            for (int16_t m = 1; m <= marker_count; ++m)
-                if (marks.Lane_number(m) == place.lane) marks.Set_Time(m, place.result_time);
+            for (int32_t m = 1; m <= marker_count; ++m)
+                if (marks.Lane_number(m) == place.lane) marks.Set_time(m, place.result_time);
         }
         window.Set_Capture_Time_Label(recording.Capture_time());
         window.Set_Heat_Label(recording.Heat_ID(1));
@@ -38,8 +37,8 @@ void Heat_Results::Fill_Results() {
 
 void Heat_Results::Clear_Results() {
     guarded("Clear_results of Form frm_kanot_2", [&] {
-        const Results_Window_Link& window = Window_Links().results;
-        for (int16_t r = 0; r < window.Row_Count(); ++r) window.Set_Row(r, Result_Row{});
+        Heat_Results_Window& window = results_window_;
+        for (int16_t r = 0; r < window.Shown_Row_Count(); ++r) window.Show_Row(r, Result_Row{});
         window.Set_Heat_Label("");
         window.Set_Capture_Time_Label("");
     });
