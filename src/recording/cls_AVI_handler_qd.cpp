@@ -73,7 +73,7 @@ bool cls_AVI_handler::Open_VDV_File(const std::string& path) {
 }
 
 void cls_AVI_handler::Rewrite_DV_header() {
-    boxed([](const RuntimeError& e) { return "Error rewrite DV header" + e.description() + " " + std::to_string(e.number()); },
+    boxed([](const RuntimeError& e) { return std::to_string(e.number()) + " Error rewrite DV header" + e.description(); },
           [&] {
               // The first bytes of any other recording are its own header: a vdv record there
               // would destroy it.

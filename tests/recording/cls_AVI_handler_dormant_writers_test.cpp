@@ -362,8 +362,8 @@ TEST_F(DormantWritersTest, ARecordingIsNeverConvertedIntoItself) {
 
 TEST_F(DormantWritersTest, AFrameThatCannotBeReadLeavesNoNewFile) {
     tools::Header_Spec header;
-    header.num_frames = 5;  // the file holds 2
-    tools::Recording_Spec plan = Quick_Plan(2, 1, header);
+    header.num_frames = 5;
+    tools::Recording_Spec plan = Quick_Plan(5, 1, header);
     plan.xml = tools::Build_Header_XML(header);
     const std::string qd = work("short.qd1");
     tools::Write_QD_Recording(qd, plan);
@@ -371,6 +371,8 @@ TEST_F(DormantWritersTest, AFrameThatCannotBeReadLeavesNoNewFile) {
     Write_File_Bytes(target, "an older copy");
     cls_AVI_handler recording;
     ASSERT_TRUE(recording.Open_File(qd));
+    // Cut short after the open (a copy breaking off): frames 3 to 5 are gone.
+    std::filesystem::resize_file(qd, std::filesystem::file_size(qd) - 3 * 144000);
     EXPECT_EQ(Error_Number_Of([&] { recording.Convert_TO_QD2(); }), 62);
     EXPECT_EQ(Read_File_Bytes(target), "an older copy");
     EXPECT_EQ(files_at_work(), (std::vector<std::string>{"short.qd1", "short.qd2"})) << "no partial file left";

@@ -168,7 +168,7 @@ TEST_F(AnalysisPropertiesTest, AVdvSelectionBeyondSixteenBitsIsRefusedBeforeAnyt
 
 TEST_F(AnalysisPropertiesTest, RewriteDvHeaderRefusesWhatIsNoWritableVdvFile) {
     cls_AVI_handler closed;
-    dialogs.answer_message("Error rewrite DV headerBad file name or number 52", platform::vbOK);
+    dialogs.answer_message("52 Error rewrite DV headerBad file name or number", platform::vbOK);
     closed.Rewrite_DV_header();
 
     // A qd recording's first bytes are its own header.
@@ -176,7 +176,7 @@ TEST_F(AnalysisPropertiesTest, RewriteDvHeaderRefusesWhatIsNoWritableVdvFile) {
     const std::string qd_before = Read_File_Bytes(qd);
     cls_AVI_handler recording;
     ASSERT_TRUE(recording.Open_File(qd));
-    dialogs.answer_message("Error rewrite DV headerThe open recording is no vdv file 5", platform::vbOK);
+    dialogs.answer_message("5 Error rewrite DV headerThe open recording is no vdv file", platform::vbOK);
     recording.Rewrite_DV_header();
     EXPECT_EQ(Read_File_Bytes(qd), qd_before);
 
@@ -185,7 +185,7 @@ TEST_F(AnalysisPropertiesTest, RewriteDvHeaderRefusesWhatIsNoWritableVdvFile) {
     const std::string vdv_before = Read_File_Bytes(vdv);
     ASSERT_TRUE(recording.Open_File(vdv));
     ASSERT_TRUE(recording.Read_only());
-    dialogs.answer_message("Error rewrite DV headerPermission denied 70", platform::vbOK);
+    dialogs.answer_message("70 Error rewrite DV headerPermission denied", platform::vbOK);
     recording.Selection_end(5);
     EXPECT_EQ(Read_File_Bytes(vdv), vdv_before);
 }

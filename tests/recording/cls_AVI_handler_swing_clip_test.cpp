@@ -7,6 +7,7 @@
 #include "dormant_recordings.h"
 
 #include <QDateTime>
+#include <filesystem>
 
 namespace kv::test {
 namespace {
@@ -47,6 +48,9 @@ protected:
         std::string file = Read_File_Bytes(path);
         file.replace(32, 4, LE32_Bytes(static_cast<uint32_t>(frames)));
         Write_File_Bytes(path, file);
+        // The file is as long as its count says (sparse beyond the one real frame), so the
+        // recording offers every counted frame.
+        std::filesystem::resize_file(path, 21974 + static_cast<uintmax_t>(frames) * 144000);
         return path;
     }
 
