@@ -62,7 +62,7 @@ void Form_Kelvaron_marathon::Create_Controls() {
     Label_heats = label(Frame_classes, "Label_heats", "Heat          name                     started    elapsed", Number_Left,
                         20, Frame_Width - 2 * Number_Left);
     QFont header_font("Liberation Mono");
-    header_font.setPointSize(9);
+    header_font.setPointSize(8);
     Label_heats->setFont(header_font);
     for (int row = 0; row < Marathon_Heat_Count; ++row) {
         const int top = Row_Top + row * Row_Step;
