@@ -10,6 +10,7 @@ packages=(
   libpugixml-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
+  poppler-utils
 )
 
 missing=()
