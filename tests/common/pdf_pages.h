@@ -2,6 +2,7 @@
 // A printed PDF as the tests read it, through the poppler tools: page 1 rendered to pixels
 // (pdftoppm) and the text of the document as lines (pdftotext), and twip positions on the page as
 // pixels of a rendering.
+#include <QColor>
 #include <QImage>
 #include <QPoint>
 #include <QProcess>
@@ -9,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -73,6 +75,13 @@ inline bool Has_Line(const std::vector<std::string>& lines, const std::string& l
     for (const std::string& l : lines)
         if (l == line) return true;
     return false;
+}
+
+// Two colours of a rendered page alike within `tolerance` in each channel (smoothing and colour
+// conversion move them a little).
+inline bool Near_Colour(const QColor& a, const QColor& b, int tolerance = 12) {
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+           std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
 // The pixel of a rendering at `dpi` that covers the point (x, y) in twips.

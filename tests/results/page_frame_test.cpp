@@ -12,6 +12,7 @@
 
 #include "heat_recordings.h"
 #include "pdf_pages.h"
+#include "broken_printers.h"
 #include "print_test_fixture.h"
 
 #include <QDir>
@@ -25,11 +26,6 @@ namespace {
 
 constexpr double A4_Height = 16834;
 const QColor Grey{224, 224, 224};
-
-bool Near(const QColor& a, const QColor& b, int tolerance = 24) {
-    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
-           std::abs(a.blue() - b.blue()) <= tolerance;
-}
 
 // The darkest pixel within `radius` of `at`, by its lightness.
 int Darkest_Near(const QImage& image, QPoint at, int radius = 2) {
@@ -125,7 +121,7 @@ TEST_F(PageFrameTest, OnThePreviewPageTheFrameLogoBandAndFactsBoxStandWhereTheLa
     const double logo_x = CInt(11308.8 - logo.width() * 15.0 - 100);
     for (const QPoint spot : {QPoint(14, 17), QPoint(100, 53), QPoint(logo.width() - 10, 30)}) {
         const QColor expected = logo.pixelColor(spot);
-        EXPECT_TRUE(Near(drawn.pixelColor(px(logo_x + spot.x() * 15 + 7, 505.02 + spot.y() * 15 + 7)), expected, 40))
+        EXPECT_TRUE(Near_Colour(drawn.pixelColor(px(logo_x + spot.x() * 15 + 7, 505.02 + spot.y() * 15 + 7)), expected, 40))
             << spot.x() << "," << spot.y();
     }
 
@@ -191,7 +187,7 @@ TEST_F(PageFrameTest, AnEventLogoNarrowerThanTheBandIsPrintedAtItsOwnSize) {
     ASSERT_TRUE(frame->Print_Static_Content());
 
     const QImage drawn = page();
-    EXPECT_TRUE(Near(drawn.pixelColor(px(695.2 + 1500 - 40, 505.02 + 750 - 40)), Qt::red));
+    EXPECT_TRUE(Near_Colour(drawn.pixelColor(px(695.2 + 1500 - 40, 505.02 + 750 - 40)), Qt::red, 24));
     EXPECT_EQ(drawn.pixelColor(px(695.2 + 1500 + 60, 505.02 + 300)), QColor(Qt::white));
     EXPECT_EQ(drawn.pixelColor(px(695.2 + 300, 505.02 + 750 + 60)), QColor(Qt::white));
     // A 750-twip logo ends above the file facts box: the box decides where the content starts.
@@ -210,7 +206,7 @@ TEST_F(PageFrameTest, AWiderEventLogoIsScaledToTheBandButTheHeaderCountsItsOwnHe
     const double band = band_width();
     const double scaled_height = 3750 * band / 15000;
     const QImage drawn = page();
-    EXPECT_TRUE(Near(drawn.pixelColor(px(695.2 + band - 40, 505.02 + scaled_height - 40)), Qt::red));
+    EXPECT_TRUE(Near_Colour(drawn.pixelColor(px(695.2 + band - 40, 505.02 + scaled_height - 40)), Qt::red, 24));
     EXPECT_EQ(drawn.pixelColor(px(695.2 + band + 60, 505.02 + 100)), QColor(Qt::white));
     EXPECT_EQ(drawn.pixelColor(px(695.2 + 100, 505.02 + scaled_height + 60)), QColor(Qt::white));
     EXPECT_EQ(print.Print_Table_Top, CInt(3750 + 336.68 + 100));
@@ -228,17 +224,9 @@ TEST_F(PageFrameTest, AnEventLogoThatIsNoPictureIsReportedAndStopsThePrintout) {
     EXPECT_NE(reports[0].find("481"), std::string::npos);
 }
 
-// Printers are installed, but the default one cannot be opened.
-class BrokenPrinters final : public platform::Printers {
-public:
-    int count() override { return 1; }
-    std::string default_printer_name() override { return "Broken"; }
-    std::unique_ptr<QPrinter> make_default_printer() override { return nullptr; }
-};
-
 TEST_F(PageFrameTest, APrinterThatFailsShowsPrinterError) {
     open("Spring Regatta");
-    BrokenPrinters broken;
+    Broken_Printers broken;
     platform::ScopedSeam<platform::Printers> seam(&broken);
     print.Get_Printer_Page_Size();
     print.Opt_printer_Click(1);
@@ -287,7 +275,7 @@ TEST_F(PageFrameTest, OnAPdfPrinterTheFrameAndTheFileFactsLandOnThePage) {
     EXPECT_EQ(drawn.pixelColor(Twips_Pixel(right - 100 - 45, height * 0.14 + 60, dpi)), Grey);
     const QImage logo = Product_Logo();
     const double logo_x = CInt(right - logo.width() * 15.0 - 100);
-    EXPECT_TRUE(Near(drawn.pixelColor(Twips_Pixel(logo_x + 14 * 15 + 7, height * 0.03 + 17 * 15 + 7, dpi)),
+    EXPECT_TRUE(Near_Colour(drawn.pixelColor(Twips_Pixel(logo_x + 14 * 15 + 7, height * 0.03 + 17 * 15 + 7, dpi)),
                      logo.pixelColor(14, 17), 40));
 }
 

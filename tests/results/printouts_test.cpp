@@ -9,6 +9,7 @@
 #include "support/Form_LCS_preview.h"
 #include "support/globals.h"
 
+#include "broken_printers.h"
 #include "pdf_pages.h"
 #include "results_window_fixture.h"
 
@@ -44,11 +45,6 @@ double Line_Height(const char* family, int points) {
     QFont font(family);
     font.setPixelSize(points * 20);
     return QFontMetricsF(font).height();
-}
-
-bool Near(const QColor& a, const QColor& b, int tolerance = 12) {
-    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
-           std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
 class PrintoutsTest : public ResultsWindowTest {
@@ -225,9 +221,9 @@ TEST_F(PrintoutsTest, ThePictureSeriesPrintsEachPlacedBoatsFinishFieldInPlaceOrd
     const int32_t goals[] = {21, 20, 23};
     for (int column = 0; column < 3; ++column) {
         const double x = left + column * 3571;
-        EXPECT_TRUE(Near(page.pixelColor(Twips_Pixel(x + 60, top + 60, Dpi)), Logging_Main_Window::Field_Colour(goals[column])))
+        EXPECT_TRUE(Near_Colour(page.pixelColor(Twips_Pixel(x + 60, top + 60, Dpi)), Logging_Main_Window::Field_Colour(goals[column])))
             << column;
-        EXPECT_TRUE(Near(page.pixelColor(Twips_Pixel(x + 3401 - 60, top + 2551 - 60, Dpi)),
+        EXPECT_TRUE(Near_Colour(page.pixelColor(Twips_Pixel(x + 3401 - 60, top + 2551 - 60, Dpi)),
                          Logging_Main_Window::Field_Colour(goals[column])))
             << column;
         EXPECT_EQ(page.pixelColor(Twips_Pixel(x + 3401 + 60, top + 1000, Dpi)), QColor(Qt::white)) << column;
@@ -251,8 +247,8 @@ TEST_F(PrintoutsTest, NinePlacedBoatsTakeFiveColumnsOfPicturesThatDoNotOverlap) 
         const int row = (place - 1) / 5, column = (place - 1) % 5;
         const double x = left + column * 2143, y = top + row * 1607.55;
         const QColor colour = Logging_Main_Window::Field_Colour(10 + place);
-        EXPECT_TRUE(Near(page.pixelColor(Twips_Pixel(x + 2041 - 40, y + 40, Dpi)), colour)) << place;
-        EXPECT_TRUE(Near(page.pixelColor(Twips_Pixel(x + 40, y + 1531 - 40, Dpi)), colour)) << place;
+        EXPECT_TRUE(Near_Colour(page.pixelColor(Twips_Pixel(x + 2041 - 40, y + 40, Dpi)), colour)) << place;
+        EXPECT_TRUE(Near_Colour(page.pixelColor(Twips_Pixel(x + 40, y + 1531 - 40, Dpi)), colour)) << place;
         EXPECT_EQ(page.pixelColor(Twips_Pixel(x + 2041 + 50, y + 700, Dpi)), QColor(Qt::white)) << place;
     }
 }
@@ -302,8 +298,8 @@ TEST_F(PrintoutsTest, TheSinglePictureStandsBelowTheHeatAndItsFieldNumberAtScree
     const double y = print.Print_Table_Top + 3 * Line_Height("Liberation Sans", 16);
     const QImage page = Render_Pdf_Page(pdf, Dpi);
     const QColor colour = Logging_Main_Window::Field_Colour(37);
-    EXPECT_TRUE(Near(page.pixelColor(Twips_Pixel(x + 40, y + 40, Dpi)), colour));
-    EXPECT_TRUE(Near(page.pixelColor(Twips_Pixel(x + 10800 - 40, y + 8640 - 40, Dpi)), colour));
+    EXPECT_TRUE(Near_Colour(page.pixelColor(Twips_Pixel(x + 40, y + 40, Dpi)), colour));
+    EXPECT_TRUE(Near_Colour(page.pixelColor(Twips_Pixel(x + 10800 - 40, y + 8640 - 40, Dpi)), colour));
     EXPECT_EQ(page.pixelColor(Twips_Pixel(x + 10800 + 60, y + 4000, Dpi)), QColor(Qt::white));
     EXPECT_EQ(page.pixelColor(Twips_Pixel(x + 4000, y - 60, Dpi)), QColor(Qt::white));
 }
@@ -318,7 +314,7 @@ TEST_F(PrintoutsTest, ATurnedSinglePictureIsPrintedUpright) {
     const double x = print.Print_Margin_Left + 100;
     const double y = print.Print_Table_Top + 3 * Line_Height("Liberation Sans", 16);
     // 8640 x 10800 twips.
-    EXPECT_TRUE(Near(page.pixelColor(Twips_Pixel(x + 8640 - 40, y + 10800 - 40, Dpi)), colour));
+    EXPECT_TRUE(Near_Colour(page.pixelColor(Twips_Pixel(x + 8640 - 40, y + 10800 - 40, Dpi)), colour));
     EXPECT_EQ(page.pixelColor(Twips_Pixel(x + 8640 + 60, y + 10800 - 40, Dpi)), QColor(Qt::white));
     EXPECT_EQ(page.pixelColor(Twips_Pixel(x + 4000, y + 10800 + 60, Dpi)), QColor(Qt::white));
 }
@@ -358,17 +354,9 @@ TEST_F(PrintoutsTest, AFailedPreviewJobLeavesThePreviewPageBlankAndTheWindowAsIt
     EXPECT_EQ(App_Title(), "Kelvaron");
 }
 
-// Printers are installed, but the default one cannot be opened.
-class BrokenPrinters final : public platform::Printers {
-public:
-    int count() override { return 1; }
-    std::string default_printer_name() override { return "Broken"; }
-    std::unique_ptr<QPrinter> make_default_printer() override { return nullptr; }
-};
-
 TEST_F(PrintoutsTest, APrinterErrorAtThePageFrameStopsTheListAndTheJob) {
     open_heat();
-    BrokenPrinters broken;
+    Broken_Printers broken;
     std::optional<platform::ScopedSeam<platform::Printers>> seam(&broken);
     print.Get_Printer_Page_Size();
     print.Opt_printer_Click(1);
