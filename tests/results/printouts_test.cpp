@@ -357,7 +357,7 @@ TEST_F(PrintoutsTest, AFailedPreviewJobLeavesThePreviewPageBlankAndTheWindowAsIt
 TEST_F(PrintoutsTest, APrinterErrorAtThePageFrameStopsTheListAndTheJob) {
     open_heat();
     Broken_Printers broken;
-    std::optional<platform::ScopedSeam<platform::Printers>> seam(&broken);
+    platform::ScopedSeam<platform::Printers> seam(&broken);
     print.Get_Printer_Page_Size();
     print.Opt_printer_Click(1);
     dialogs.answer_message("Printer error", platform::vbOK);
