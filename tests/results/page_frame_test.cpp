@@ -130,7 +130,8 @@ TEST_F(PageFrameTest, OnThePreviewPageTheFrameLogoBandAndFactsBoxStandWhereTheLa
     EXPECT_EQ(drawn.pixelColor(px(695.2 - 60, 505.02 + 60)), QColor(Qt::white));
     // The file facts box: grey inside its outline, 100 left of the right margin, at 14 % down.
     EXPECT_EQ(drawn.pixelColor(px(11308.8 - 100 - 45, 2356.76 + 60)), Grey);
-    EXPECT_LT(Darkest_Near(drawn, px(11308.8 - 100 - frame->Pict_temp.Width() + 1, 2356.76 + 300), 1), 100);
+    // Its outline, one screen pixel wide, may fall across two pixels of the page: darker than the grey.
+    EXPECT_LT(Darkest_Near(drawn, px(11308.8 - 100 - frame->Pict_temp.Width() + 1, 2356.76 + 300), 1), 170);
     EXPECT_EQ(drawn.pixelColor(px(11308.8 - 100 - 45, 2356.76 - 60)), QColor(Qt::white));
 
     // The content starts below the lower of the header and the box (the box counted from 12 %).
