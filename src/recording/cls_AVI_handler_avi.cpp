@@ -217,6 +217,18 @@ void cls_AVI_handler::Read_Headers() {
 
 // ---- Reading an AVI frame ----
 
+int64_t cls_AVI_handler::Video_Chunk_Offset(const cls_IDX& entry) const {
+    const int64_t movi = m_AVI_Info ? m_AVI_Info->MovieOffset() : 0;
+    switch (m_Index_Base) {
+        case Index_Base::Movi_Relative: return entry.dwChunkOffset + movi;
+        case Index_Base::Absolute: return entry.dwChunkOffset;
+        // Read where the base was found.
+        case Index_Base::Iavs: return entry.dwChunkOffset + movi + 4;
+        case Index_Base::None: break;
+    }
+    return m_Chunk_Offset;
+}
+
 bool cls_AVI_handler::Read_AVI_Frame(int32_t frame) {
     if (m_File_name.empty()) return false;
     // Without a base the frame would come from an OpenDML standard index, which is never read.
@@ -226,13 +238,7 @@ bool cls_AVI_handler::Read_AVI_Frame(int32_t frame) {
     const cls_IDX& entry = m_Video_Index[static_cast<size_t>(frame - 1)];
     const int64_t movi = AVI_Info().MovieOffset();
     m_Frame_Length = entry.dwChunkLength;
-    switch (m_Index_Base) {
-        case Index_Base::Movi_Relative: m_Chunk_Offset = entry.dwChunkOffset + movi; break;
-        case Index_Base::Absolute: m_Chunk_Offset = entry.dwChunkOffset; break;
-        // Read where the base was found.
-        case Index_Base::Iavs: m_Chunk_Offset = entry.dwChunkOffset + movi + 4; break;
-        case Index_Base::None: break;
-    }
+    m_Chunk_Offset = Video_Chunk_Offset(entry);
     // A dropped frame: the frame before stays in the buffer.
     if (m_Frame_Length == 0) return false;
 

@@ -3,7 +3,6 @@
 #include "recording/cls_AVI_handler.h"
 
 #include "support/errors.h"
-#include "support/text_helpers.h"
 #include "support/trace.h"
 
 #include <algorithm>
@@ -76,11 +75,9 @@ bool cls_AVI_handler::Open_VDV_File(const std::string& path) {
 void cls_AVI_handler::Rewrite_DV_header() {
     boxed([](const RuntimeError& e) { return std::to_string(e.number()) + " Error rewrite DV header" + e.description(); },
           [&] {
-              if (!File_open()) Raise(errBadFileName);
               // The first bytes of any other recording are its own header: a vdv record there
               // would destroy it.
-              if (Kind_Of_Suffix(File_Suffix(m_file.path())) != Recording_Kind::VDV)
-                  Raise(errInvalidCall, "The open recording is no vdv file");
+              Require_Open_Kind(Recording_Kind::VDV, "vdv");
               if (m_Read_only) Raise(errPermissionDenied);
               m_file.write_at(0, m_VDV_header.bytes.data(), m_VDV_header.bytes.size());
               m_file.flush();
