@@ -7,14 +7,18 @@
 #include "finish_window/Option_Check_Box.h"
 #include "finish_window/Picture_Box.h"
 #include "finish_window/finish_globals.h"
+#include "finish_window/magnifier_geometry.h"
 #include "finish_window/overlay_labels.h"
 #include "platform/transparent_blit.h"
 #include "recording/cls_AVI_handler.h"
 #include "support/errors.h"
+#include "support/device_context.h"
 #include "support/key_helpers.h"
+#include "support/modAPIDraw.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QPainter>
 #include <QSlider>
 
 namespace kv {
@@ -23,6 +27,8 @@ namespace {
 
 constexpr int Lap_Point_Size = 36;
 constexpr int Time_Point_Size = 48;
+constexpr Colour_Ref Zoom_Frame_Colour = RGB(255, 255, 16);
+constexpr int32_t Zoom_Frame_Width = 4;
 
 // Sets the flag for as long as it lives and clears it on every way out.
 class Busy_While {
@@ -121,19 +127,39 @@ void Frm_kanot_2::Refresh_picture() {
     });
 }
 
-// The enlargement itself is drawn with the magnifier; here is its guard against a second
-// drawing started from a nested event.
-void Frm_kanot_2::Do_Zoom(float&, float&, bool) {
+// The magnifier is drawn into the picture after the field and the overlay, not into the overlay:
+// the part around the centre twice enlarged, framed in yellow.
+void Frm_kanot_2::Do_Zoom(float& x, float& y, bool Last_XY) {
     guarded("Do_Zoom of Form frm_kanot_2", [&] {
-        if (!State().Zoom_On || Zoom_Busy) return;
+        Finish_Window_State& state = State();
+        if (!state.Zoom_On || Zoom_Busy) return;
         const Busy_While busy(Zoom_Busy);
+        if (Last_XY) {
+            x = state.Zoom_Last_X;
+            y = state.Zoom_Last_Y;
+        } else {
+            state.Zoom_Last_X = CInt(x);
+            state.Zoom_Last_Y = CInt(y);
+        }
+        state.Zoom_Width = Zoom_Window_Width;
+        state.Zoom_Height = Zoom_Window_Height;
+        const Zoom_Geometry zoom = Zoom_Rects(x, y, Picture_large->width(), Picture_large->height());
+        state.Zoom_Left = zoom.left;
+        state.Zoom_Top = zoom.top;
+
+        QImage& picture = Picture_large->Drawing_Surface();
+        const QImage part = picture.copy(zoom.source_left, zoom.source_top, Zoom_Source_Width, Zoom_Source_Height);
+        {
+            QPainter painter(&picture);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(QRect(zoom.left, zoom.top, Zoom_Window_Width, Zoom_Window_Height), part);
+        }
+        Image_Device_Context frame(picture);
+        Draw_Rect_Brush_Pen(frame, {zoom.left, zoom.top}, {zoom.left + Zoom_Window_Width, zoom.top + Zoom_Window_Height},
+                            Zoom_Frame_Colour, 0, BS_HOLLOW, PS_SOLID, Zoom_Frame_Width, Zoom_Frame_Colour);
     });
 }
 
 void Frm_kanot_2::P_Large_refresh() { Picture_large->Refresh(); }
-
-// The intro animation of the first activation.
-void Frm_kanot_2::Run_Intro() {}
-void Frm_kanot_2::Run_Intro_Loop() {}
 
 }  // namespace kv
