@@ -101,7 +101,12 @@ void Frm_kanot_2::resizeEvent(QResizeEvent* event) {
 }
 
 bool Frm_kanot_2::eventFilter(QObject* watched, QEvent* event) {
-    if (Picture_Event(watched, event)) return QMainWindow::eventFilter(watched, event);
+    if (Picture_Event(watched, event)) {
+        // The field picture's mouse events end there: the background behind it would otherwise
+        // take a move over the picture as its own and put the magnifier's pointer back.
+        if (watched == Picture_large) return true;
+        return QMainWindow::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::MouseMove) Set_Default_Pointer();
     if (watched == centralWidget() && event->type() == QEvent::MouseButtonRelease) {
         auto* mouse = static_cast<QMouseEvent*>(event);
