@@ -221,8 +221,9 @@ private:
     // program.
     void Play_Frames();
     bool Playback_Interrupted(uint64_t serial, bool loaded) const;
-    // The camera clock and shutter of the frame drawn last.
-    void Show_DV_Labels();
+    // The camera clock and shutter of the frame drawn last; the field display empties them
+    // first, playback writes over them (empty when the frame could not be read).
+    void Show_DV_Labels(bool empty_first);
 
     Finish_Window_Shell& window_;
     cls_AVI_handler& recording_;

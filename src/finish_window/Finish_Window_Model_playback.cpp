@@ -59,7 +59,7 @@ void Finish_Window_Model::Play_Frames() {
     const bool loaded = Loaded();
     for (int32_t i = 1; i <= frames; ++i) {
         window_.Draw_Playback_Frame(i);
-        Show_DV_Labels();
+        Show_DV_Labels(false);
         if (window_.Marathon_Checked()) Update_Marathon_Time();
         else Update_Frame_Time();
         bool refresh = true;

@@ -9,6 +9,7 @@
 #include "finish_window/finish_globals.h"
 #include "finish_window/magnifier_geometry.h"
 #include "finish_window/overlay_labels.h"
+#include "finish_window/overlay_rebuild.h"
 #include "platform/transparent_blit.h"
 #include "recording/cls_AVI_handler.h"
 #include "support/errors.h"
@@ -46,13 +47,21 @@ private:
 
 void Frm_kanot_2::Draw_Graphics(bool& Refresh, bool StartCam) {
     guarded("Draw_Graphics of Form frm_kanot_2", [&] {
-        Clear_Graphics();
-        if (!StartCam) {
-            Draw_Goal_line();
-            if (recording_.File_open()) Draw_lanes(Chk_Flip_Lanemarks->isChecked());
-        }
+        const bool open = recording_.File_open();
+        const bool flipped = Chk_Flip_Lanemarks->isChecked();
         const int16_t laps = recording_.Lap_Count();
-        if (laps > 0) Overlay_Lap(laps);
+        const Overlay_Inputs inputs =
+            Current_Overlay_Inputs(StartCam, open, flipped, Picture_large->width(), Picture_large->height(), laps);
+        // The same overlay again is not drawn again (playback lays it over every frame).
+        if (Overlay_Rebuild_Needed(inputs)) {
+            Clear_Graphics();
+            if (!StartCam) {
+                Draw_Goal_line();
+                if (open) Draw_lanes(flipped);
+            }
+            if (laps > 0) Overlay_Lap(laps);
+            Overlay_Rebuilt(inputs);
+        }
         Blit_Graphics();
         if (!State().Zoom_On) Refresh = true;
         if (Refresh) P_Large_refresh();
@@ -65,8 +74,13 @@ void Frm_kanot_2::Blit_Graphics() {
     if (bits == nullptr) return;
     const platform::ConstPictureView source = platform::dib_view(bits, overlay.Width(), overlay.Height());
     const platform::Key_Colour key{Red_Of(Overlay_Key_Color), Green_Of(Overlay_Key_Color), Blue_Of(Overlay_Key_Color)};
-    platform::Transparent_Blit(source, Picture_large->Drawing_Surface(), QRect(0, 0, Picture_large->width(), Picture_large->height()),
-                               key);
+    if (Picture_large->size() == QSize(overlay.Width(), overlay.Height())) {
+        // The overlay's shown pixels are found once after each change and laid over every field.
+        platform::Blit_Spans(source, Picture_large->Drawing_Surface(), QPoint(0, 0), Overlay_Shown_Spans(source, key));
+    } else {
+        platform::Transparent_Blit(source, Picture_large->Drawing_Surface(),
+                                   QRect(0, 0, Picture_large->width(), Picture_large->height()), key);
+    }
     Picture_large->update();
 }
 

@@ -5,11 +5,14 @@
 #include "finish_window/Frm_kanot_2.h"
 
 #include "finish_window/Picture_Box.h"
+#include "finish_window/Module_canoe.h"
+#include "finish_window/finish_globals.h"
 #include "finish_window/lane_marks.h"
 #include "finish_window/press_dispatch.h"
 #include "finish_window_test_fixture.h"
 #include "generator/test_pattern.h"
 #include "marked_heat_recordings.h"
+#include "platform/picture_view.h"
 #include "support/globals.h"
 #include "support/settings.h"
 
@@ -198,6 +201,32 @@ TEST_F(FrmKanot2ToolsTest, TheChosenLogoIsShownAtOnce) {
     window.item_select_logo_file->trigger();
     EXPECT_TRUE(window.Picture_logo->isHidden());
     EXPECT_FALSE(windows->print.Event_Logo_Loaded);
+}
+
+TEST_F(FrmKanot2ToolsTest, TheOverlayIsRebuiltOnlyWhenWhatItWouldShowChanges) {
+    Frm_kanot_2& window = load();
+    bool refresh = true;
+    window.Draw_Graphics(refresh, false);
+    // A pixel put straight into the overlay's memory, past its drawing context: a rebuild would
+    // clear it.
+    cDIBSection& overlay = Overlay_DIB();
+    uint8_t* mark = platform::dib_view(overlay.DIBSectionBitsPtr(), overlay.Width(), overlay.Height()).pixel(600, 300);
+    mark[0] = 0;
+    mark[1] = 255;
+    mark[2] = 0;
+    window.Draw_Graphics(refresh, false);
+    EXPECT_EQ(mark[1], 255);
+
+    // A marker's result changes what the overlay shows: rebuilt.
+    Lane_Marks().Item(1).time(5000);
+    window.Draw_Graphics(refresh, false);
+    EXPECT_EQ(mark[1], 128);
+    EXPECT_EQ(Colour_At(picture(), 88, 140), QColor(0, 0, 255));
+
+    // Something drawn into the overlay through its context: the next rebuild is not left out.
+    Clear_Graphics();
+    window.Draw_Graphics(refresh, false);
+    EXPECT_EQ(Colour_At(picture(), 88, 140), QColor(0, 0, 255));
 }
 
 // A clock that moves only when slept on and notes the intro's stage at each pause.

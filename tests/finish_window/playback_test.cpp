@@ -92,8 +92,7 @@ TEST_F(PlaybackTest, EachFrameIsDrawnWithItsLabelsAndOverlayThenTheSliderThenOne
     const std::vector<std::string> first_frame(window.calls.begin() + 1,
                                                std::find(window.calls.begin(), window.calls.end(), "events") + 1);
     EXPECT_THAT(first_frame,
-                ElementsAre("Draw_Playback_Frame(1)", "Set_Label(Lbl_cam_time,)", "Set_Label(Lbl_exp_time,)",
-                            "Set_Label(Lbl_cam_time,0-00-00 00:00:00)", "Set_Label(Lbl_exp_time,1/0)",
+                ElementsAre("Draw_Playback_Frame(1)", "Set_Label(Lbl_cam_time,0-00-00 00:00:00)", "Set_Label(Lbl_exp_time,1/0)",
                             "Set_Label(Lbl_elapsed_time," + Display_Mill_Time(Race_Time_Of_Field(1), false) + ")",
                             "Set_Label(Lbl_delta_time," + Display_Mill_Time(0, false) + ")",
                             "Draw_Graphics(true,false)", "Refresh_Field_Picture", "Set_Label(Lbl_frameno,0002)", "events"));
