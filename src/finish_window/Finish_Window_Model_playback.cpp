@@ -2,6 +2,7 @@
 // with one pass of the event loop per frame.
 #include "finish_window/Finish_Window_Model.h"
 
+#include "finish_window/busy_flag.h"
 #include "finish_window/playback_schedule.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -17,18 +18,6 @@ namespace {
 
 constexpr const char* Play_Button = "Cmd_play";
 
-// Set while a playback runs, cleared on every way out.
-class Playing_While {
-public:
-    explicit Playing_While(bool& flag) : flag_(flag) { flag_ = true; }
-    ~Playing_While() { flag_ = false; }
-    Playing_While(const Playing_While&) = delete;
-    Playing_While& operator=(const Playing_While&) = delete;
-
-private:
-    bool& flag_;
-};
-
 }  // namespace
 
 void Finish_Window_Model::Cmd_play_Click() {
@@ -37,7 +26,7 @@ void Finish_Window_Model::Cmd_play_Click() {
     if (State.Playing) return;
     try {
         if (!recording_.File_open()) return;
-        const Playing_While playing(State.Playing);
+        const Busy_While playing(State.Playing);
         Play_Frames();
     } catch (const std::exception&) {
         const RuntimeError error = As_Runtime_Error(std::current_exception());

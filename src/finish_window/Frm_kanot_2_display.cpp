@@ -6,6 +6,7 @@
 #include "finish_window/Module_canoe.h"
 #include "finish_window/Option_Check_Box.h"
 #include "finish_window/Picture_Box.h"
+#include "finish_window/busy_flag.h"
 #include "finish_window/finish_globals.h"
 #include "finish_window/magnifier_geometry.h"
 #include "finish_window/overlay_labels.h"
@@ -30,18 +31,6 @@ constexpr int Lap_Point_Size = 36;
 constexpr int Time_Point_Size = 48;
 constexpr Colour_Ref Zoom_Frame_Colour = RGB(255, 255, 16);
 constexpr int32_t Zoom_Frame_Width = 4;
-
-// Sets the flag for as long as it lives and clears it on every way out.
-class Busy_While {
-public:
-    explicit Busy_While(bool& flag) : flag_(flag) { flag_ = true; }
-    ~Busy_While() { flag_ = false; }
-    Busy_While(const Busy_While&) = delete;
-    Busy_While& operator=(const Busy_While&) = delete;
-
-private:
-    bool& flag_;
-};
 
 }  // namespace
 
