@@ -87,6 +87,10 @@ bool Frm_kanot_2::Picture_Event(QObject* watched, QEvent* event) {
                                    Shift_Of(key->modifiers()));
         return true;
     }
+    if (watched == Picture_intro && event->type() == QEvent::MouseButtonRelease) {
+        Picture_intro_Click();
+        return true;
+    }
     if (watched == Lbl_delta_time && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<const QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton && Lbl_delta_time->rect().contains(mouse->position().toPoint()))
