@@ -11,6 +11,8 @@
 #include "support/mouse_buttons.h"
 #include "support/waiting.h"
 
+#include <utility>
+
 namespace kv {
 
 namespace {
