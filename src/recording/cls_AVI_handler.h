@@ -657,6 +657,10 @@ private:
     void Set_PAL_Geometry();
     void Set_Frame_Counts(int64_t frames);
     int16_t Checked_Stream_Count(int64_t count) const;
+    // A recording cut short (a full disk, a copy that broke off) holds fewer frames than its
+    // header or record says: the counts become the whole frames of every stream that the file
+    // holds from `first_frame_offset` on, and the operator is told once.
+    void Keep_To_Frames_Held(int64_t first_frame_offset);
     Stream_Info& Stream_Entry(int16_t stream);
 
     // Frames.

@@ -31,6 +31,7 @@ bool cls_AVI_handler::Open_QD_File(const std::string& path) {
     Read_Stream_Info();
     Set_Frame_Counts(header.Frames_no());
     Set_PAL_Geometry();
+    Keep_To_Frames_Held(m_QDX_file_header.data_offset);
 
     m_Decode_Format.biWidth = 720;
     m_Decode_Format.biHeight = 576;
@@ -61,6 +62,7 @@ bool cls_AVI_handler::Open_VDV_File(const std::string& path) {
     m_Num_Video_streams = Checked_Stream_Count(m_VDV_header.Stream_Count());
     Set_Frame_Counts(m_VDV_header.Frame_Count());
     Set_PAL_Geometry();
+    Keep_To_Frames_Held(m_VDV_header.Record_Length());
     m_video_codec = "CDVC";
     m_Decode_Format = Bitmap_Info_Header(720, 576, 24, FourCC_Of("CDVC"), PAL_Frame_Bytes);
     m_Source_Format.biCompression = FourCC_Of("CDVC");
