@@ -836,6 +836,9 @@ public:
     // ---- State (read-only views for the other members and the windows) ----
     const std::string& File_name() const { return m_File_name; }
     bool File_open() const { return m_file_num >= 1; }
+    // Changes whenever a file is opened or closed: a loop that lets events through tells by it
+    // that the recording it began on is gone, even when the same file was opened again.
+    uint64_t Opening_Number() const { return m_Opening_Number; }
     // The suffix as written, letter case kept.
     const std::string& Current_File_Suffix() const { return m_file_suffix; }
     // The container of the suffix, in any letter case.
@@ -1016,6 +1019,7 @@ private:
     std::string m_File_name;
     std::string m_file_suffix;
     int16_t m_file_num = 0;
+    uint64_t m_Opening_Number = 0;
     Binary_File m_file;
     bool m_Read_only = false;
     int64_t m_File_size = 0;
