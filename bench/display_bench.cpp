@@ -9,15 +9,11 @@
 // it, every one of them decodable) must not make the program grow: the counters give the
 // growth of the resident set across the whole step sequence, in kB and in pictures of one
 // frame, for a recording ten times as long as the other.
+#include "bare_decoder.h"
 #include "generator/recording_generator.h"
 #include "recording/cls_AVI_handler.h"
 #include "support/globals.h"
 #include "platform/dv_decoder.h"
-
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libswscale/swscale.h>
-}
 
 #include <QGuiApplication>
 #include <QImage>
@@ -36,51 +32,11 @@ namespace {
 
 using namespace kv;
 using Clock = std::chrono::steady_clock;
+using bench::Bare_Decoder;
 
 constexpr int64_t Step_Frames = 250;
 constexpr int Streams = 2;
 constexpr int64_t Frame_Bytes = 144000;
-
-// libavcodec's DV decoder and one colour conversion of the whole frame to 24-bit BGR: what any
-// program showing DV pays at the least.
-class Bare_Decoder {
-public:
-    Bare_Decoder() {
-        const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_DVVIDEO);
-        context_ = avcodec_alloc_context3(codec);
-        context_->thread_count = 1;
-        if (codec == nullptr || avcodec_open2(context_, codec, nullptr) < 0) throw std::runtime_error("no DV decoder");
-        packet_ = av_packet_alloc();
-        frame_ = av_frame_alloc();
-        picture_.resize(720 * 3 * 576);
-    }
-    ~Bare_Decoder() {
-        sws_freeContext(scaler_);
-        av_frame_free(&frame_);
-        av_packet_free(&packet_);
-        avcodec_free_context(&context_);
-    }
-    void Decode(const std::vector<uint8_t>& bytes) {
-        packet_->data = const_cast<uint8_t*>(bytes.data());
-        packet_->size = static_cast<int>(bytes.size());
-        if (avcodec_send_packet(context_, packet_) < 0 || avcodec_receive_frame(context_, frame_) < 0)
-            throw std::runtime_error("decode failed");
-        scaler_ = sws_getCachedContext(scaler_, frame_->width, frame_->height, static_cast<AVPixelFormat>(frame_->format),
-                                       frame_->width, frame_->height, AV_PIX_FMT_BGR24, SWS_BILINEAR, nullptr, nullptr,
-                                       nullptr);
-        uint8_t* out[4] = {picture_.data(), nullptr, nullptr, nullptr};
-        const int stride[4] = {720 * 3, 0, 0, 0};
-        sws_scale(scaler_, frame_->data, frame_->linesize, 0, frame_->height, out, stride);
-        av_frame_unref(frame_);
-    }
-
-private:
-    AVCodecContext* context_ = nullptr;
-    AVPacket* packet_ = nullptr;
-    AVFrame* frame_ = nullptr;
-    SwsContext* scaler_ = nullptr;
-    std::vector<uint8_t> picture_;
-};
 
 // The sample heat's scene, seen by two cameras (the second one mirrored), 250 frames.
 struct Two_Stream_Heat {

@@ -160,17 +160,54 @@ public:
     // The delta time counts from the shown field.
     void Lbl_delta_time_Click();
 
-    // ---- Procedures that playback, marathon mode and marker dragging fill in
-    // (Finish_Window_Model_hooks.cpp); until they are built they do nothing. ----
-    // The Play button: plays the recording from the slider's field.
-    void Cmd_play_Click();
-    // In marathon mode, the shown field's times in the marathon time-entry window
-    // (Finish_Window_Model_marathon.cpp).
+    // ---- Marathon mode's field display (Finish_Window_Model_marathon.cpp) ----
+    // In marathon mode, the shown field's times in the marathon time-entry window.
     void Update_Marathon_Time();
-    // A marker being dragged follows the mouse; the magnifier follows a held left button.
+
+    // ---- Playback and the operator's tools ----
+    // Playback (Finish_Window_Model_playback.cpp). The Play button and File > Play: every frame
+    // from the first, at the recording's own speed, with its labels and the overlay, the slider
+    // following; pending events run once per frame. A key or mouse button held after that pass
+    // (F4, Ctrl and the keypad's 6 excepted) stops it at the slider's field; so does closing or
+    // replacing the recording, unloading the window or the program's exit, without drawing. One
+    // playback at a time: a second request while one runs does nothing. A failure inside the
+    // loop shows a message box and ends it.
+    void Cmd_play_Click();
+    // The magnifier (Finish_Window_Model_zoom.cpp). File > Zoom: with a recording open, the
+    // magnifier on or off (its check mark with it; off, the default pointer), then the field drawn.
+    void item_zoom_Click();
+    // True when (x, y) lies inside the magnifier's window as drawn last, edges excluded.
+    bool Within_Zoom(float x, float y);
+    // Marker dragging (Finish_Window_Model_drag.cpp). A move with a button held: with the Debug
+    // entry "Display X,Y" checked only the caption shows the position; a marker being dragged
+    // with the left button follows the mouse inside the picture while the markers are shown (the
+    // cached field and the overlay drawn again); otherwise, with the magnifier on, the pointer
+    // shows whether it is over the magnifier, and a held left button takes the magnifier along.
     void Picture_large_MouseMove(int16_t Button, int16_t Shift, float X, float Y);
-    // The end of a press: a drag ends.
+    // The end of a press: the slider keeps the focus, a drag ends where the marker is, and the
+    // lane under the cursor is forgotten unless the magnifier is on.
     void Picture_large_MouseUp(int16_t Button, int16_t Shift, float X, float Y);
+    // The markers' positions into the header document in memory (the file is not written).
+    // Nothing calls it; errors pass to the caller.
+    void Save_lanes();
+    // The event logo and the window's other tools (Finish_Window_Model_tools.cpp). Settings >
+    // "Select Logo file": the chosen picture becomes the event logo (settings key event_logo),
+    // shown at once; Cancel clears the key and hides the logo.
+    void item_select_logo_file_Click();
+    // Copies the last captured heat into the copy folder, with messages when the folder is
+    // missing or the copy fails, then pauses two seconds without handling events.
+    void File_Copy();
+    // The copy's progress routine: lets pending events run and answers 0 (go on).
+    int32_t UpdateFileCopyStatus(int64_t total_bytes, int64_t copied_bytes);
+    // Members nothing calls: milliseconds since the run's start tick (error 6 when that does not
+    // fit 32 bits), both camera counters to 99, the DV events since the last call in the hidden
+    // label Lbl_DVevents, a time interval as words (empty after a failure), and an event
+    // procedure bound to no control.
+    int32_t Run_time();
+    void Set_Camera_Counters_High();
+    void wait_timer_Timer();
+    std::string GetFormattedTime(int32_t ms, int32_t digits);
+    void Unbound_Event(int16_t /*Index*/) {}
 
     // ---- Marathon mode (Finish_Window_Model_marathon.cpp) ----
     // File > "Marathon": switches marathon mode on (the heat table and the time-entry window in
@@ -183,6 +220,14 @@ private:
     bool Startup_Steps(const std::string& command_line, const Program_End_Watch& watch);
     bool Create_Settings_File_Or_End();
     void Redraw_After_Option(std::string_view location);
+    // Playback: the frames, and whether a pass of events closed or replaced the recording it
+    // plays (its serial at the start), unloaded the window (loaded at the start) or is ending the
+    // program.
+    void Play_Frames();
+    bool Playback_Interrupted(uint64_t serial, bool loaded) const;
+    // The camera clock and shutter of the frame drawn last; the field display empties them
+    // first, playback writes over them (empty when the frame could not be read).
+    void Show_DV_Labels(bool empty_first);
 
     Finish_Window_Shell& window_;
     cls_AVI_handler& recording_;

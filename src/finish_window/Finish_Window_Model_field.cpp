@@ -12,18 +12,24 @@
 namespace kv {
 
 void Finish_Window_Model::Show_Field_Labels() {
-    window_.Set_Label("Lbl_cam_time", std::string());
-    window_.Set_Label("Lbl_exp_time", std::string());
-    // A field whose frame could not be read has no camera data to show.
+    Show_DV_Labels(true);
+    Update_frm_label();
+    if (window_.Marathon_Checked()) Update_Marathon_Time();
+    else Update_Frame_Time();
+}
+
+void Finish_Window_Model::Show_DV_Labels(bool empty_first) {
     const std::span<const uint8_t> frame = recording_.Frame_Data();
+    if (empty_first || frame.empty()) {
+        window_.Set_Label("Lbl_cam_time", std::string());
+        window_.Set_Label("Lbl_exp_time", std::string());
+    }
+    // A frame that could not be read has no camera data to show.
     if (!frame.empty()) {
         DV_Header_Parse(frame.data(), frame.size());
         window_.Set_Label("Lbl_cam_time", Get_Rec_Date_Time());
         window_.Set_Label("Lbl_exp_time", Get_Shutter_String());
     }
-    Update_frm_label();
-    if (window_.Marathon_Checked()) Update_Marathon_Time();
-    else Update_Frame_Time();
 }
 
 void Finish_Window_Model::Update_frm_label() { window_.Set_Label("Lbl_frameno", Field_Number_Text(window_.Slider_Value())); }

@@ -77,6 +77,21 @@ public:
     // The "Result" menu pops up at the last press on the field picture and runs the chosen entry.
     virtual void Popup_Result_Menu() = 0;
     virtual void Run_Intro() = 0;
+
+    // ---- Playback and the operator's tools ----
+    // Draws whole frame `frame` of the shown stream into the field picture, turned with the view
+    // (not yet repainted).
+    virtual void Draw_Playback_Frame(int32_t frame) = 0;
+    // The field picture's size in pixels.
+    virtual int32_t Picture_Width() const = 0;
+    virtual int32_t Picture_Height() const = 0;
+    // Paints the field drawn last again from the recording's cache, turned when `rotate`; nothing
+    // is read or decoded.
+    virtual void Refresh_Field(bool rotate) = 0;
+    // The screen's mouse pointer becomes the magnifier's own.
+    virtual void Magnify_Mouse_Pointer() = 0;
+    // Places the side panels (and the logo) again and sizes the window.
+    virtual void Arrange_frames() = 0;
 };
 
 }  // namespace kv

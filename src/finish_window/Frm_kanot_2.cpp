@@ -23,6 +23,7 @@ Frm_kanot_2::Frm_kanot_2(cls_AVI_handler& recording, Print_State& print, QWidget
     setObjectName(Finish_Window_Name);
     Create_Controls();
     Create_Menus();
+    Create_Operator_Tools();
 }
 
 Frm_kanot_2::~Frm_kanot_2() = default;
@@ -69,6 +70,7 @@ void Frm_kanot_2::Connect_Events() {
     }
     Connect_File_Commands();
     Connect_Picture_Events();
+    Connect_Operator_Tools();
     Connect_Marathon_Command();
     connect(item_exit, &QAction::triggered, this, [this] { model_->item_exit_Click(); });
     connect(menu_help, &QMenu::aboutToShow, this, [this] { model_->menu_help_click(); });
@@ -100,7 +102,12 @@ void Frm_kanot_2::resizeEvent(QResizeEvent* event) {
 }
 
 bool Frm_kanot_2::eventFilter(QObject* watched, QEvent* event) {
-    if (Picture_Event(watched, event)) return QMainWindow::eventFilter(watched, event);
+    if (Picture_Event(watched, event)) {
+        // The field picture's mouse events end there: the background behind it would otherwise
+        // take a move over the picture as its own and put the magnifier's pointer back.
+        if (watched == Picture_large) return true;
+        return QMainWindow::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::MouseMove) Set_Default_Pointer();
     if (watched == centralWidget() && event->type() == QEvent::MouseButtonRelease) {
         auto* mouse = static_cast<QMouseEvent*>(event);

@@ -17,6 +17,7 @@
 #include "heat/Heat_Main_Window.h"
 #include "marathon/Marathon_Main_Window.h"
 #include "results/Main_Window.h"
+#include "support/colour_ref.h"
 
 #include <QMainWindow>
 #include <array>
@@ -78,11 +79,10 @@ public:
     bool Result_Form_Exists(const std::string& Heat_letter) { return Model().Result_Form_Exists(Heat_letter); }
     void Result_Form_Show(const std::string& Heat_letter) { Model().Result_Form_Show(Heat_letter); }
     void Arrange_Picture();
-    void Arrange_frames();
+    void Arrange_frames() override;
     void Start_Association() { Model().Start_Association(); }
     void Update_Recent_Files() { Model().Update_Recent_Files(); }
     void menu_help_click() { Model().menu_help_click(); }
-    void Run_Intro_Loop();
     void P_Large_refresh() override;
     void Close_File() { Model().Close_File(); }
     void Clear_file_Data() { Model().Clear_file_Data(); }
@@ -109,6 +109,44 @@ public:
     // A press on the lane result box, at (X, Y) in the box's twips: handled as a press on the
     // picture at the same spot (the box is never shown, so it does not happen).
     void Pict_lane_result_MouseDown(int16_t Button, int16_t Shift, float X, float Y);
+
+    // ---- Playback and the operator's tools ----
+    // Playback, the magnifier, marker dragging and the event logo's choice (logic in the model).
+    void Cmd_play_Click() { Model().Cmd_play_Click(); }
+    void item_zoom_Click() { Model().item_zoom_Click(); }
+    bool Within_Zoom(float x, float y) { return Model().Within_Zoom(x, y); }
+    void Picture_large_MouseMove(int16_t Button, int16_t Shift, float X, float Y) {
+        Model().Picture_large_MouseMove(Button, Shift, X, Y);
+    }
+    void Picture_large_MouseUp(int16_t Button, int16_t Shift, float X, float Y) {
+        Model().Picture_large_MouseUp(Button, Shift, X, Y);
+    }
+    void Save_lanes() { Model().Save_lanes(); }
+    void item_select_logo_file_Click() { Model().item_select_logo_file_Click(); }
+    // Clears the field picture and writes the message on it in 72-point Arial in the colour.
+    void Flag_Record(const std::string& Msg, Colour_Ref mess_Color);
+    // The camera clock and shutter labels emptied.
+    void Clear_DV_Data();
+    // The intro of the first activation (the Debug menu's "Run intro" too): the INTRO picture
+    // grows from the window's centre with the product name on it, the subtitle is typed, and
+    // the picture goes; about four and a half seconds in which no input is handled.
+    void Run_Intro() override;
+    // The intro's growing stage: 30 steps of 60 ms.
+    void Run_Intro_Loop();
+    // A click on the intro's stage hides it (after an intro stopped by a failure).
+    void Picture_intro_Click();
+    // Copies the last captured heat into the copy folder (the Debug menu's "Test Copy").
+    void File_Copy() { Model().File_Copy(); }
+    int32_t UpdateFileCopyStatus(int64_t total_bytes, int64_t copied_bytes) {
+        return Model().UpdateFileCopyStatus(total_bytes, copied_bytes);
+    }
+    // Members nothing calls: one step of a rotating blue arm in the box, the run time, the camera
+    // counters, the DV events label, a time interval as words, an unbound event procedure.
+    void Draw_waiting_arm(Picture_Box* box);
+    int32_t Run_time() { return Model().Run_time(); }
+    void Set_Camera_Counters_High() { Model().Set_Camera_Counters_High(); }
+    void wait_timer_Timer() { Model().wait_timer_Timer(); }
+    std::string GetFormattedTime(int32_t ms, int32_t digits) { return Model().GetFormattedTime(ms, digits); }
 
     // ---- The window as its logic sees it ----
     void Set_Caption(const std::string& caption) override;
@@ -153,7 +191,11 @@ public:
     void Print_Place_string(const std::string& text) override;
     void Hide_Lane_Result_Box() override;
     void Popup_Result_Menu() override;
-    void Run_Intro() override;
+    void Draw_Playback_Frame(int32_t frame) override;
+    int32_t Picture_Width() const override;
+    int32_t Picture_Height() const override;
+    void Refresh_Field(bool rotate) override;
+    void Magnify_Mouse_Pointer() override;
 
     // ---- The window as the heat and the results window see it (the members above besides) ----
     std::string Lbl_frameno_Caption() const override;
@@ -228,6 +270,14 @@ public:
     QAction* item_Toggle_lanes_locked;
     QMenu* menu_result;
 
+    // ---- Playback and the operator's tools ----
+    // The intro's stage and its full-size picture (never shown); the hidden DV events label.
+    Picture_Box* Picture_intro;
+    Picture_Box* Picture_intro_2;
+    QLabel* Lbl_DVevents;
+    // Debug: the caption shows the mouse position while a button is held over the picture.
+    QAction* item_disp_xy;
+
 protected:
     bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -246,6 +296,9 @@ private:
     // The presses, moves and releases on the field picture, the slider's keys and a click on
     // the delta-time label, handed to the model; true when the event was one of them.
     bool Picture_Event(QObject* watched, QEvent* event);
+    // Playback and the operator's tools: their controls and menu entries, and their events.
+    void Create_Operator_Tools();
+    void Connect_Operator_Tools();
     // Marathon mode: File > "Marathon" (Frm_kanot_2_marathon.cpp).
     void Connect_Marathon_Command();
 

@@ -6,15 +6,21 @@
 #include "finish_window/Module_canoe.h"
 #include "finish_window/Option_Check_Box.h"
 #include "finish_window/Picture_Box.h"
+#include "finish_window/busy_flag.h"
 #include "finish_window/finish_globals.h"
+#include "finish_window/magnifier_geometry.h"
 #include "finish_window/overlay_labels.h"
+#include "finish_window/overlay_rebuild.h"
 #include "platform/transparent_blit.h"
 #include "recording/cls_AVI_handler.h"
 #include "support/errors.h"
+#include "support/device_context.h"
 #include "support/key_helpers.h"
+#include "support/modAPIDraw.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QPainter>
 #include <QSlider>
 
 namespace kv {
@@ -23,30 +29,28 @@ namespace {
 
 constexpr int Lap_Point_Size = 36;
 constexpr int Time_Point_Size = 48;
-
-// Sets the flag for as long as it lives and clears it on every way out.
-class Busy_While {
-public:
-    explicit Busy_While(bool& flag) : flag_(flag) { flag_ = true; }
-    ~Busy_While() { flag_ = false; }
-    Busy_While(const Busy_While&) = delete;
-    Busy_While& operator=(const Busy_While&) = delete;
-
-private:
-    bool& flag_;
-};
+constexpr Colour_Ref Zoom_Frame_Colour = RGB(255, 255, 16);
+constexpr int32_t Zoom_Frame_Width = 4;
 
 }  // namespace
 
 void Frm_kanot_2::Draw_Graphics(bool& Refresh, bool StartCam) {
     guarded("Draw_Graphics of Form frm_kanot_2", [&] {
-        Clear_Graphics();
-        if (!StartCam) {
-            Draw_Goal_line();
-            if (recording_.File_open()) Draw_lanes(Chk_Flip_Lanemarks->isChecked());
-        }
+        const bool open = recording_.File_open();
+        const bool flipped = Chk_Flip_Lanemarks->isChecked();
         const int16_t laps = recording_.Lap_Count();
-        if (laps > 0) Overlay_Lap(laps);
+        const Overlay_Inputs inputs =
+            Current_Overlay_Inputs(StartCam, open, flipped, Picture_large->width(), Picture_large->height(), laps);
+        // The same overlay again is not drawn again (playback lays it over every frame).
+        if (Overlay_Rebuild_Needed(inputs)) {
+            Clear_Graphics();
+            if (!StartCam) {
+                Draw_Goal_line();
+                if (open) Draw_lanes(flipped);
+            }
+            if (laps > 0) Overlay_Lap(laps);
+            Overlay_Rebuilt(inputs);
+        }
         Blit_Graphics();
         if (!State().Zoom_On) Refresh = true;
         if (Refresh) P_Large_refresh();
@@ -59,8 +63,13 @@ void Frm_kanot_2::Blit_Graphics() {
     if (bits == nullptr) return;
     const platform::ConstPictureView source = platform::dib_view(bits, overlay.Width(), overlay.Height());
     const platform::Key_Colour key{Red_Of(Overlay_Key_Color), Green_Of(Overlay_Key_Color), Blue_Of(Overlay_Key_Color)};
-    platform::Transparent_Blit(source, Picture_large->Drawing_Surface(), QRect(0, 0, Picture_large->width(), Picture_large->height()),
-                               key);
+    if (Picture_large->size() == QSize(overlay.Width(), overlay.Height())) {
+        // The overlay's shown pixels are found once after each change and laid over every field.
+        platform::Blit_Spans(source, Picture_large->Drawing_Surface(), QPoint(0, 0), Overlay_Shown_Spans(source, key));
+    } else {
+        platform::Transparent_Blit(source, Picture_large->Drawing_Surface(),
+                                   QRect(0, 0, Picture_large->width(), Picture_large->height()), key);
+    }
     Picture_large->update();
 }
 
@@ -121,19 +130,39 @@ void Frm_kanot_2::Refresh_picture() {
     });
 }
 
-// The enlargement itself is drawn with the magnifier; here is its guard against a second
-// drawing started from a nested event.
-void Frm_kanot_2::Do_Zoom(float&, float&, bool) {
+// The magnifier is drawn into the picture after the field and the overlay, not into the overlay:
+// the part around the centre twice enlarged, framed in yellow.
+void Frm_kanot_2::Do_Zoom(float& x, float& y, bool Last_XY) {
     guarded("Do_Zoom of Form frm_kanot_2", [&] {
-        if (!State().Zoom_On || Zoom_Busy) return;
+        Finish_Window_State& state = State();
+        if (!state.Zoom_On || Zoom_Busy) return;
         const Busy_While busy(Zoom_Busy);
+        if (Last_XY) {
+            x = state.Zoom_Last_X;
+            y = state.Zoom_Last_Y;
+        } else {
+            state.Zoom_Last_X = CInt(x);
+            state.Zoom_Last_Y = CInt(y);
+        }
+        state.Zoom_Width = Zoom_Window_Width;
+        state.Zoom_Height = Zoom_Window_Height;
+        const Zoom_Geometry zoom = Zoom_Rects(x, y, Picture_large->width(), Picture_large->height());
+        state.Zoom_Left = zoom.left;
+        state.Zoom_Top = zoom.top;
+
+        QImage& picture = Picture_large->Drawing_Surface();
+        const QImage part = picture.copy(zoom.source_left, zoom.source_top, Zoom_Source_Width, Zoom_Source_Height);
+        {
+            QPainter painter(&picture);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(QRect(zoom.left, zoom.top, Zoom_Window_Width, Zoom_Window_Height), part);
+        }
+        Image_Device_Context frame(picture);
+        Draw_Rect_Brush_Pen(frame, {zoom.left, zoom.top}, {zoom.left + Zoom_Window_Width, zoom.top + Zoom_Window_Height},
+                            Zoom_Frame_Colour, 0, BS_HOLLOW, PS_SOLID, Zoom_Frame_Width, Zoom_Frame_Colour);
     });
 }
 
 void Frm_kanot_2::P_Large_refresh() { Picture_large->Refresh(); }
-
-// The intro animation of the first activation.
-void Frm_kanot_2::Run_Intro() {}
-void Frm_kanot_2::Run_Intro_Loop() {}
 
 }  // namespace kv

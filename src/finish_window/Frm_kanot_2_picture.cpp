@@ -9,6 +9,7 @@
 #include "finish_window/press_dispatch.h"
 #include "platform/key_state.h"
 #include "support/errors.h"
+#include "support/mouse_buttons.h"
 #include "support/twips_canvas.h"
 
 #include <QKeyEvent>
@@ -19,35 +20,6 @@
 #include <QSlider>
 
 namespace kv {
-
-namespace {
-
-int16_t Button_Of(Qt::MouseButton button) {
-    switch (button) {
-    case Qt::LeftButton: return vbLeftButton;
-    case Qt::RightButton: return vbRightButton;
-    case Qt::MiddleButton: return vbMiddleButton;
-    default: return 0;
-    }
-}
-
-int16_t Buttons_Held(Qt::MouseButtons buttons) {
-    int16_t held = 0;
-    if (buttons & Qt::LeftButton) held |= vbLeftButton;
-    if (buttons & Qt::RightButton) held |= vbRightButton;
-    if (buttons & Qt::MiddleButton) held |= vbMiddleButton;
-    return held;
-}
-
-int16_t Shift_Of(Qt::KeyboardModifiers modifiers) {
-    int16_t shift = 0;
-    if (modifiers & Qt::ShiftModifier) shift |= vbShiftMask;
-    if (modifiers & Qt::ControlModifier) shift |= vbCtrlMask;
-    if (modifiers & Qt::AltModifier) shift |= vbAltMask;
-    return shift;
-}
-
-}  // namespace
 
 void Frm_kanot_2::Connect_Picture_Events() {
     Picture_large->installEventFilter(this);
@@ -85,6 +57,10 @@ bool Frm_kanot_2::Picture_Event(QObject* watched, QEvent* event) {
         const auto* key = static_cast<const QKeyEvent*>(event);
         model_->Slider_play_KeyDown(static_cast<int16_t>(platform::KeyStateTracker::virtual_key_of(key->key())),
                                    Shift_Of(key->modifiers()));
+        return true;
+    }
+    if (watched == Picture_intro && event->type() == QEvent::MouseButtonRelease) {
+        Picture_intro_Click();
         return true;
     }
     if (watched == Lbl_delta_time && event->type() == QEvent::MouseButtonRelease) {

@@ -2,6 +2,7 @@
 
 #include "finish_window/lane_marks.h"
 #include "finish_window/overlay_context.h"
+#include "finish_window/overlay_rebuild.h"
 
 #include <memory>
 
@@ -19,7 +20,10 @@ cDIBSection& Overlay_DIB() {
     return *overlay();
 }
 
-void Release_Overlay_DIB() { overlay().reset(); }
+void Release_Overlay_DIB() {
+    overlay().reset();
+    Overlay_Drawn_Into();
+}
 
 void Reset_Finish_Window_Globals() {
     Dragged_Lane = 0;

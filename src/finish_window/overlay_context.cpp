@@ -1,6 +1,7 @@
 #include "finish_window/overlay_context.h"
 
 #include "finish_window/finish_globals.h"
+#include "finish_window/overlay_rebuild.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -20,6 +21,8 @@ std::unique_ptr<Overlay_Device_Context>& context() {
 
 // The image the overlay's memory device context draws on; null without a bitmap.
 QImage* overlay_surface() {
+    // Every pixel read or written through the context: the rebuild cannot be left out after it.
+    Overlay_Drawn_Into();
     QPainter* painter = Overlay_DIB().hDC();
     if (painter == nullptr || painter->device() == nullptr || painter->device()->devType() != QInternal::Image)
         return nullptr;
@@ -62,7 +65,10 @@ Overlay_Device_Context& Overlay_Context() {
     return *context();
 }
 
-void Reset_Overlay_Context() { context().reset(); }
+void Reset_Overlay_Context() {
+    context().reset();
+    Overlay_Drawn_Into();
+}
 
 bool Make_Overlay_DIB(int32_t width, int32_t height) {
     const bool made = Overlay_DIB().Create(width, height);
@@ -71,6 +77,7 @@ bool Make_Overlay_DIB(int32_t width, int32_t height) {
 }
 
 void Draw_Overlay_Text(const std::string& text, int left, int top, int right, int bottom, const Overlay_Font& font) {
+    Overlay_Drawn_Into();
     QPainter* painter = Overlay_DIB().hDC();
     if (painter == nullptr) return;
     const Overlay_Device_Context& dc = Overlay_Context();

@@ -1,4 +1,5 @@
 #include "finish_window/overlay_labels.h"
+#include "finish_window/overlay_rebuild.h"
 
 #include "finish_window/finish_globals.h"
 #include "finish_window/overlay_context.h"
@@ -18,6 +19,7 @@ std::string Lap_Text(int16_t lap) { return "Lap: " + std::to_string(lap); }
 
 void Overlay_Label(const std::string& text, int left, int top, const QFont& font, const QColor& text_colour,
                    const QColor& background) {
+    Overlay_Drawn_Into();
     QPainter* overlay = Overlay_DIB().hDC();
     if (overlay == nullptr) return;
     const QString caption = QString::fromStdString(text);

@@ -3,17 +3,12 @@
 // window's handlers carry them out. A press depends on whether the recording's lane markers
 // are locked, the mouse button, whether the S key is held, whether a marker was hit and
 // whether the magnifier is on.
+#include "support/mouse_buttons.h"
+
 #include <cstdint>
 
 namespace kv {
 
-// Mouse buttons and the shift mask as the window's mouse and key events pass them.
-inline constexpr int16_t vbLeftButton = 1;
-inline constexpr int16_t vbRightButton = 2;
-inline constexpr int16_t vbMiddleButton = 4;
-inline constexpr int16_t vbShiftMask = 1;
-inline constexpr int16_t vbCtrlMask = 2;
-inline constexpr int16_t vbAltMask = 4;
 // The S key: held during a press on a marker, it attaches the shown field's time.
 inline constexpr int16_t Attach_Key = 83;
 

@@ -15,6 +15,7 @@
 //   Heat_Results_store.cpp   storing into the recording, clearing, the Result menu's handlers
 //   Heat_Results_rows.cpp    the result rows of the results window
 //   Heat_Results_attach.cpp  attaching a time or a status code to a lane
+//   Heat_Results_correction.cpp  storing the start-time correction
 #include "heat/Heat_Lane_Markers.h"
 #include "heat/Heat_Main_Window.h"
 #include "heat/Heat_Results_Window.h"
@@ -85,6 +86,14 @@ public:
     void item_set_did_not_start_Click();
     void item_set_time_plus_Click();
     void item_clear_lane_Click();
+
+    // ---- The start-time correction (Heat_Results_correction.cpp) ----
+    // Stores Compensate_Mill into the recording as heat 1's start correction, header written
+    // into the file. True when the file holds it. Otherwise (a read-only recording, a header
+    // that cannot be written) the header and Compensate_Mill go back to what the file holds,
+    // the results window shows that, and the operator is told: a correction is never kept on
+    // the screen alone.
+    bool Store_Start_Correction();
 
 private:
     // "Clear this lane" without clearing the markers' times; nothing calls it.

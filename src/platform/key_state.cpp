@@ -3,6 +3,7 @@
 #include "platform/seam.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -84,6 +85,12 @@ void KeyStateTracker::sync_modifiers(Qt::KeyboardModifiers modifiers, int qt_key
     if (qt_key != Qt::Key_Alt) down_[VK_MENU] = modifiers & Qt::AltModifier;
 }
 
+void KeyStateTracker::sync_buttons(Qt::MouseButtons buttons) {
+    down_[VK_LBUTTON] = buttons & Qt::LeftButton;
+    down_[VK_RBUTTON] = buttons & Qt::RightButton;
+    down_[VK_MBUTTON] = buttons & Qt::MiddleButton;
+}
+
 bool KeyStateTracker::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::KeyPress:
@@ -106,6 +113,14 @@ bool KeyStateTracker::eventFilter(QObject* watched, QEvent* event) {
             break;
         }
         case QEvent::ApplicationDeactivate: down_.fill(false); break;
+        case QEvent::WindowActivate:
+            // The release of a key that closed a window (Enter on a dialog's button) is not
+            // always delivered: from a newly active window on, keys count as released until they
+            // are pressed again, and the buttons and modifiers are what the platform reports.
+            down_.fill(false);
+            sync_buttons(QGuiApplication::mouseButtons());
+            sync_modifiers(QGuiApplication::keyboardModifiers(), 0);
+            break;
         default: break;
     }
     return QObject::eventFilter(watched, event);

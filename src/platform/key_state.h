@@ -71,6 +71,7 @@ protected:
 
 private:
     void sync_modifiers(Qt::KeyboardModifiers modifiers, int qt_key);
+    void sync_buttons(Qt::MouseButtons buttons);
     std::array<bool, 256> down_{};
     bool installed_ = false;
 };

@@ -74,9 +74,11 @@ void cls_AVI_handler::Open_Binary(const std::string& path, bool create_new) {
         throw;
     }
     m_file_num = number;
+    ++m_Opening_Number;
 }
 
 void cls_AVI_handler::Close_Binary() {
+    if (m_file_num != 0) ++m_Opening_Number;
     m_file.close();
     Release_File_Number(m_file_num);
     m_file_num = 0;

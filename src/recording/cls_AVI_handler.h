@@ -836,6 +836,9 @@ public:
     // ---- State (read-only views for the other members and the windows) ----
     const std::string& File_name() const { return m_File_name; }
     bool File_open() const { return m_file_num >= 1; }
+    // Changes whenever a file is opened or closed: a loop that lets events through tells by it
+    // that the recording it began on is gone, even when the same file was opened again.
+    uint64_t Opening_Number() const { return m_Opening_Number; }
     // The suffix as written, letter case kept.
     const std::string& Current_File_Suffix() const { return m_file_suffix; }
     // The container of the suffix, in any letter case.
@@ -885,6 +888,10 @@ public:
     const Stream_Info& Stream_Table(int16_t stream) const;
     bool SSCD_Searched() const { return m_SSCD_Searched; }
     std::optional<int32_t> SSCD_Offset() const { return m_SSCD_Offset; }
+
+    // Playback: a number that changes with every open and every close, so that a loop which lets
+    // events through can tell that the recording it plays was closed or replaced meanwhile.
+    uint64_t Open_Serial() const { return m_Open_Serial; }
 
 private:
     // Opening, one container each; each opens the file and sets the kind and the geometry.
@@ -1012,6 +1019,7 @@ private:
     std::string m_File_name;
     std::string m_file_suffix;
     int16_t m_file_num = 0;
+    uint64_t m_Opening_Number = 0;
     Binary_File m_file;
     bool m_Read_only = false;
     int64_t m_File_size = 0;
@@ -1154,6 +1162,7 @@ private:
     bool m_flip = false;
     int32_t m_Last_Draw_Result = 0;
     int64_t m_Decodes_Made = 0;
+    uint64_t m_Open_Serial = 0;
     std::array<uint8_t, Trace_Record_Size> m_Trace_Record{};
     // The decoded frame when a decode is stretched or cut rather than taken whole.
     cDIBSection m_Decode_Picture;

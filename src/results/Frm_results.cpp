@@ -75,6 +75,7 @@ void Frm_results::Connect_Events() {
         frame->installEventFilter(this);
     Lbl_export_folder->installEventFilter(this);
     Text_remote->installEventFilter(this);
+    Connect_Correction_Events();
 
     connect(Cmd_export, &QPushButton::clicked, this, [this] { model_->Cmd_export_Click(); });
     connect(Cmd_result_export_OK, &QPushButton::clicked, this, [this] { model_->Cmd_result_export_OK_Click(); });
@@ -103,6 +104,7 @@ void Frm_results::Connect_Events() {
 
 bool Frm_results::eventFilter(QObject* watched, QEvent* event) {
     if (!model_) return QMainWindow::eventFilter(watched, event);
+    if (Correction_Event(watched, event)) return true;
     Frm_results_Model& model = *model_;
     const QEvent::Type type = event->type();
     const int16_t rank = Rank_Index(watched);

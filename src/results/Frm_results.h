@@ -92,6 +92,11 @@ public:
     void Hide_Export_Message_Panel() override;
     bool Preview_Selected() const override;
     void Show_Printer_Option(const Printer_Option_State& option) override;
+    // The start-time correction panel (Frm_results_correction.cpp).
+    void Set_Time_Label(const std::string& name, int16_t index, const std::string& text) override;
+    void Set_Correction_Fore_Colour(Colour_Ref colour) override;
+    void Set_Correction_Back_Colour(int16_t index, Colour_Ref colour) override;
+    void Set_Minus_Visible(bool visible) override;
 
     // ---- Controls ----
     QLabel* Lbl_event_name;
@@ -162,6 +167,11 @@ private:
     QWidget* Named_Control(const std::string& name) const;
     // The row whose place label this is; -1 for none.
     int16_t Rank_Index(const QObject* label) const;
+    // The start-time correction panel's digit labels and arrow buttons (Frm_results_correction.cpp):
+    // their events are watched, and a mouse event of theirs goes to the logic (true: handled).
+    void Connect_Correction_Events();
+    bool Correction_Event(QObject* watched, QEvent* event);
+    std::array<QLabel*, 4>& Time_Labels(const std::string& name);
 
     cls_AVI_handler& recording_;
     Print_State& print_;

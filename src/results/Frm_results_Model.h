@@ -14,10 +14,12 @@
 #include "results/Frm_results_View.h"
 #include "results/Main_Window.h"
 #include "results/result_export.h"
+#include "results/start_correction.h"
 #include "support/loaded_forms.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace kv {
@@ -112,10 +114,32 @@ public:
     Heat_Export Collect_Heat_Export();
 
     // ---- The start-time correction panel (Frm_results_Model_correction.cpp) ----
+    // The correction being edited is the heat's Compensate_Mill. A click on a correction digit
+    // selects its step; holding an arrow button steps the correction, faster and faster; the
+    // release stores it into the recording and refills the rows; a right click on a digit
+    // resets it to 0 and stores that. Without an open recording the buttons, the digits and the
+    // reset do nothing.
+    // The step of the selected correction digit in ms; 0 while none is selected.
+    int32_t Correction_Step = 0;
+    // The pause after the current repetition of a held button, ms.
+    int32_t Repeat_Delay = 0;
+    bool Time_Button_Held = false;
+    // The correction (digits, sign, colour) and the corrected start.
     void Display_Compensate_Mill();
     void Display_Original_Start_Time();
+    // Corrected_Start_Local_Time from the recorded start and the correction, shown.
     void Display_Corrected_Start_Time();
     void Deselect_Correction_Items();
+    // The correction stored as heat 1's start correction into the recording's file; when the
+    // file cannot take it, the panel shows what the file holds and the operator is told.
+    void Update_File_With_Time_Correction();
+    // Button: 1 left, 2 right, 4 middle; Shift: 1 Shift, 2 Ctrl, 4 Alt; X and Y in twips.
+    void Cmd_time_MouseDown(int16_t Index, int16_t Button, int16_t Shift, float X, float Y);
+    void Cmd_time_MouseUp(int16_t Index, int16_t Button, int16_t Shift, float X, float Y);
+    void Lbl_hms_correction_Click(int16_t Index);
+    void Lbl_hms_correction_MouseDown(int16_t Index, int16_t Button, int16_t Shift, float X, float Y);
+    void Lbl_hms_Click(int16_t Index);
+    void Lbl_hms_corrected_Click(int16_t Index);
 
     // ---- Printouts (Frm_results_Model_printing.cpp, Frm_results_Model_pictures.cpp) ----
     // True when a recording is open; otherwise "No file open!" is shown.
@@ -142,6 +166,10 @@ public:
 private:
     // A recording is open and the place of row Index has a finish time.
     bool Row_Has_Finish(int16_t Index) const;
+    // The hold that began on recording opening `opening` may go on after an events pass: the
+    // window is loaded, the program is not exiting and that recording is still the open one.
+    bool Hold_Goes_On(uint64_t opening) const;
+    void Show_Time_Row(const std::string& name, const Time_Row_Digits& digits);
 
     Frm_results_View& window_;
     cls_AVI_handler& recording_;
@@ -151,6 +179,11 @@ private:
     std::unique_ptr<Loaded_Form_Registration> registration_;
     // Printing: the page frame and its scratch picture, made at the first printout.
     std::unique_ptr<Page_Frame> page_frame_;
+    // The recording opening that the current hold of a correction button began on; none
+    // outside a hold. A release stores only into that recording.
+    std::optional<uint64_t> hold_opening_;
+    // A hold loop is running (a press during it starts no second one).
+    bool hold_running_ = false;
 };
 
 }  // namespace kv

@@ -3,6 +3,7 @@
 // Frm_results is the real one; tests put a stand-in here. Positions are pixels.
 #include "results/print_state.h"
 #include "heat/result_rows.h"
+#include "support/colour_ref.h"
 
 #include <cstdint>
 #include <string>
@@ -60,6 +61,16 @@ public:
     virtual bool Preview_Selected() const = 0;
     // Opt_printer(1) as the printer option says (caption, enabled, "Preview" selected instead).
     virtual void Show_Printer_Option(const Printer_Option_State& option) = 0;
+
+    // ---- The start-time correction panel ----
+    // The caption of element `index` (0 hours, 1 minutes, 2 seconds, 3 hundredths) of the
+    // label array `name`: Lbl_hms, Lbl_hms_correction or Lbl_hms_corrected.
+    virtual void Set_Time_Label(const std::string& name, int16_t index, const std::string& text) = 0;
+    // The fore colour of the four correction labels, the back colour of one of them.
+    virtual void Set_Correction_Fore_Colour(Colour_Ref colour) = 0;
+    virtual void Set_Correction_Back_Colour(int16_t index, Colour_Ref colour) = 0;
+    // The sign label Lbl_Minus before the correction.
+    virtual void Set_Minus_Visible(bool visible) = 0;
 };
 
 }  // namespace kv

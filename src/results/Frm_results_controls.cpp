@@ -129,6 +129,8 @@ void Frm_results::Create_Controls() {
     Frm_correction = frame(Frm_time_select, "Frm_correction", "Correction", 120, 1400, 2055, 735);
     Lbl_hms_correction = time_labels(Frm_correction, "Lbl_hms_correction");
     Lbl_Minus = label(Frm_correction, "Lbl_Minus", "-", 60, 270, 180, 345);
+    set_font(Lbl_Minus, 12, true);
+    set_colour(Lbl_Minus, QColor(255, 0, 0));
     Lbl_Minus->hide();
     for (int i = 0; i < 2; ++i) {
         Cmd_time[i] = named(new QPushButton(i == 0 ? "+" : "-", Frm_correction), "Cmd_time");

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace kv {
@@ -80,10 +81,20 @@ void Image_Device_Context::Fill_Span(int x, int y, int count, Colour_Ref colour)
         const uint8_t first = is_rgb888(image_) ? Red_Of(colour) : Blue_Of(colour);
         const uint8_t last = is_rgb888(image_) ? Blue_Of(colour) : Red_Of(colour);
         uchar* p = image_.scanLine(y) + 3 * from;
-        for (int i = from; i < to; ++i, p += 3) {
-            p[0] = first;
-            p[1] = Green_Of(colour);
-            p[2] = last;
+        const size_t bytes = 3 * static_cast<size_t>(to - from);
+        if (first == Green_Of(colour) && last == first) {
+            // A grey: every byte the same (the overlay's key colour fills whole pictures).
+            std::memset(p, first, bytes);
+            return;
+        }
+        // The first pixel, then what is written so far copied on in doubling steps.
+        p[0] = first;
+        p[1] = Green_Of(colour);
+        p[2] = last;
+        for (size_t done = 3; done < bytes;) {
+            const size_t step = std::min(done, bytes - done);
+            std::memcpy(p + done, p, step);
+            done += step;
         }
         return;
     }

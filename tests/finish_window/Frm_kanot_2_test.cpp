@@ -219,8 +219,9 @@ TEST_F(FrmKanot2Test, AClickOnTheBackgroundGivesTheSliderTheFocus) {
         QApplication::sendEvent(target, &release);
     };
     form.Cmd_play->setFocus();
-    click(QPoint(100, 100));  // on the field picture
-    EXPECT_EQ(QApplication::focusWidget(), form.Cmd_play);
+    click(QPoint(100, 100));  // on the field picture: its release keeps the focus on the slider
+    EXPECT_EQ(QApplication::focusWidget(), form.Slider_play);
+    form.Cmd_play->setFocus();
     click(QPoint(580, 300));  // between the picture and the side panels
     EXPECT_EQ(QApplication::focusWidget(), form.Slider_play);
 }

@@ -127,7 +127,11 @@ public:
     void Remove_Close_Button() override { log("Remove_Close_Button"); }
     Newest_Items Newest_Menu_Items() const override { return newest; }
     void Show_Newest_Menu_Items(const Newest_Items& items) override { newest = items; }
-    void Let_Events_Through() override {}
+    // What a pass of the event loop does in the test (nothing unless set).
+    std::function<void()> on_events;
+    void Let_Events_Through() override {
+        if (on_events) on_events();
+    }
     void Close_Window() override { log("Close_Window"); }
     void Arrange_layout(bool rotated) override { log("Arrange_layout(" + flag(rotated) + ")"); }
     void Load_logo() override { log("Load_logo"); }
@@ -152,6 +156,19 @@ public:
         if (on_result_menu) on_result_menu();
     }
     void Run_Intro() override { log("Run_Intro"); }
+    // Playback and the operator's tools.
+    int32_t picture_width = 720, picture_height = 576;
+    // What drawing a whole frame for playback does in the test (nothing unless set).
+    std::function<void(int32_t)> on_play_frame;
+    void Draw_Playback_Frame(int32_t frame) override {
+        log("Draw_Playback_Frame(" + std::to_string(frame) + ")");
+        if (on_play_frame) on_play_frame(frame);
+    }
+    int32_t Picture_Width() const override { return picture_width; }
+    int32_t Picture_Height() const override { return picture_height; }
+    void Refresh_Field(bool rotate) override { log("Refresh_Field(" + flag(rotate) + ")"); }
+    void Magnify_Mouse_Pointer() override { log("Magnify_Mouse_Pointer"); }
+    void Arrange_frames() override { log("Arrange_frames"); }
 
 private:
     static std::string flag(bool value) { return value ? "true" : "false"; }

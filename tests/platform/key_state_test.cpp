@@ -49,5 +49,24 @@ TEST(KeyStateTracker, MapsKeypadAndFunctionKeys) {
     EXPECT_EQ(tracker.get_key_state('6'), 0);
 }
 
+TEST(KeyStateTracker, ANewlyActiveWindowForgetsKeysWhoseReleaseWentElsewhere) {
+    KeyStateTracker tracker;
+    tracker.install();
+    QWidget target;
+    // Enter pressed on a dialog that closed with it: its release never came.
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(&target, &enter);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&target, &press);
+    ASSERT_TRUE(tracker.get_key_state(VK_RETURN) & 0x8000);
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&target, &activate);
+    EXPECT_EQ(tracker.get_key_state(VK_RETURN), 0);
+    // No button and no modifier is held as far as the platform knows.
+    EXPECT_EQ(tracker.get_key_state(VK_LBUTTON), 0);
+    EXPECT_EQ(tracker.get_key_state(VK_CONTROL), 0);
+}
+
 }  // namespace
 }  // namespace kv::platform

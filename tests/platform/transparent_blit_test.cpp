@@ -56,5 +56,46 @@ TEST(TransparentBlitTest, OnlyThePartInsideTheImageIsWrittenAndOtherFormatsAreRe
     EXPECT_FALSE(platform::Transparent_Blit(platform::ConstPictureView{}, image, image.rect(), Grey));
 }
 
+// A row of 21 pixels: key, then red at 3 to 4, key over a whole run of eight and more, the
+// almost-key colour at 17, and red in the last pixel.
+void Paint_Row_With_Runs(OwnedPicture& overlay) {
+    overlay.paint([](int x, int y) {
+        if (y == 1) return Key_Bgr;
+        if (x == 3 || x == 4 || x == 20) return Red_Bgr;
+        if (x == 17) return Almost_Key_Bgr;
+        return Key_Bgr;
+    });
+}
+
+TEST(TransparentBlitTest, TheSpansOfAPictureAreItsRunsOfPixelsThatAreNotTheKey) {
+    OwnedPicture overlay(21, 2);
+    Paint_Row_With_Runs(overlay);
+    EXPECT_EQ(platform::Non_Key_Spans(overlay.view(), Grey),
+              (std::vector<platform::Pixel_Span>{{0, 3, 2}, {0, 17, 1}, {0, 20, 1}}));
+    // With red as the key, every other pixel shows: whole rows but the red ones.
+    EXPECT_EQ(platform::Non_Key_Spans(overlay.view(), platform::Key_Colour{255, 0, 0}),
+              (std::vector<platform::Pixel_Span>{{0, 0, 3}, {0, 5, 15}, {1, 0, 21}}));
+}
+
+TEST(TransparentBlitTest, LayingTheSpansIsTheTransparentBlitAtTheSameSize) {
+    OwnedPicture overlay(21, 2);
+    Paint_Row_With_Runs(overlay);
+    QImage blitted = Filled(21, 2, QColor(10, 20, 30));
+    ASSERT_TRUE(platform::Transparent_Blit(overlay.view(), blitted, blitted.rect(), Grey));
+    QImage laid = Filled(21, 2, QColor(10, 20, 30));
+    ASSERT_TRUE(platform::Blit_Spans(overlay.view(), laid, QPoint(0, 0), platform::Non_Key_Spans(overlay.view(), Grey)));
+    EXPECT_EQ(laid, blitted);
+    EXPECT_EQ(QColor(laid.pixel(20, 0)), QColor(Qt::red));
+    EXPECT_EQ(QColor(laid.pixel(17, 0)), QColor(129, 128, 128));
+    EXPECT_EQ(QColor(laid.pixel(10, 0)), QColor(10, 20, 30));
+
+    // Moved partly out of the image, only what lies inside is written.
+    QImage moved = Filled(21, 2, QColor(10, 20, 30));
+    ASSERT_TRUE(platform::Blit_Spans(overlay.view(), moved, QPoint(-4, 1), platform::Non_Key_Spans(overlay.view(), Grey)));
+    EXPECT_EQ(QColor(moved.pixel(0, 1)), QColor(Qt::red));  // the red at 4
+    EXPECT_EQ(QColor(moved.pixel(16, 1)), QColor(Qt::red));
+    EXPECT_EQ(QColor(moved.pixel(0, 0)), QColor(10, 20, 30));
+}
+
 }  // namespace
 }  // namespace kv::test

@@ -29,6 +29,8 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QEvent>
+#include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -64,7 +66,9 @@ public:
     void Fit_Width_To_Export_Frame() override { log("Fit_Width_To_Export_Frame"); }
     void Set_Menu_Visible(const std::string& name, bool visible) override { menu_visible[name] = visible; }
     void Beep() override { log("Beep"); }
-    void Let_Events_Through() override {}
+    void Let_Events_Through() override {
+        if (on_events) on_events();
+    }
     void Close_Window() override { log("Close_Window"); }
     int16_t Row_Count() const override { return static_cast<int16_t>(rows.size()); }
     void Create_Row(int16_t index) override {
@@ -85,6 +89,22 @@ public:
     void Hide_Export_Message_Panel() override { message_panel = false; }
     bool Preview_Selected() const override { return preview; }
     void Show_Printer_Option(const Printer_Option_State& option) override { printer_option = option; }
+
+    // ---- The start-time correction panel ----
+    // What happens in each pass of the event loop (a release, a recording closed, ...).
+    std::function<void()> on_events;
+    std::map<std::string, std::array<std::string, 4>> time_labels;
+    Colour_Ref correction_fore = 0;
+    std::array<Colour_Ref, 4> correction_back{};
+    bool minus_visible = false;
+    void Set_Time_Label(const std::string& name, int16_t index, const std::string& text) override {
+        time_labels[name].at(static_cast<size_t>(index)) = text;
+    }
+    void Set_Correction_Fore_Colour(Colour_Ref colour) override { correction_fore = colour; }
+    void Set_Correction_Back_Colour(int16_t index, Colour_Ref colour) override {
+        correction_back.at(static_cast<size_t>(index)) = colour;
+    }
+    void Set_Minus_Visible(bool visible) override { minus_visible = visible; }
 
 private:
     void log(const std::string& call) { calls.push_back(call); }

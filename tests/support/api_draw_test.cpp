@@ -54,6 +54,22 @@ TEST_F(ApiDrawTest, HollowFrameWithAWidePenIsCentredOnTheBoxEdgeAndKeepsItsInsid
         EXPECT_EQ(at(x, y), RGB(7, 7, 7)) << x << "," << y;
 }
 
+TEST_F(ApiDrawTest, ASpanOfA24BitPictureIsFilledWholeAndNothingBesideIt) {
+    for (const QImage::Format format : {QImage::Format_RGB888, QImage::Format_BGR888}) {
+        for (const int count : {1, 2, 3, 7, 62}) {
+            QImage row(64, 1, format);
+            row.fill(Qt::black);
+            Image_Device_Context span_dc(row);
+            for (const Colour_Ref colour : {RGB(10, 20, 30), Key}) {
+                span_dc.Fill_Span(1, 0, count, colour);
+                for (int x = 0; x < 64; ++x)
+                    ASSERT_EQ(From_QColor(row.pixelColor(x, 0)), x >= 1 && x <= count ? colour : Black)
+                        << format << " " << count << " " << x;
+            }
+        }
+    }
+}
+
 TEST_F(ApiDrawTest, ClearingTheOverlayFillsEveryPixelWithTheKeyColour) {
     EXPECT_EQ(Draw_Rect_Brush_Pen(dc, {0, 0}, {64, 48}, Key, 0, BS_SOLID, PS_SOLID, 1, Key), 1);
     for (int y = 0; y < 48; ++y)
