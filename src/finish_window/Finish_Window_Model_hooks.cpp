@@ -18,4 +18,7 @@ void Finish_Window_Model::Picture_large_MouseMove(int16_t, int16_t, float, float
 // The end of a drag.
 void Finish_Window_Model::Picture_large_MouseUp(int16_t, int16_t, float, float) {}
 
+// The file copy of the last captured heat.
+void Finish_Window_Model::File_Copy() {}
+
 }  // namespace kv

@@ -77,6 +77,11 @@ public:
     // The "Result" menu pops up at the last press on the field picture and runs the chosen entry.
     virtual void Popup_Result_Menu() = 0;
     virtual void Run_Intro() = 0;
+
+    // ---- The Specials menu ----
+    // The file properties window (Form_properties) shows `text`, modeless, with the focus on its
+    // "OK"; a fresh window when the last one was closed.
+    virtual void Show_File_Properties(const std::string& text) = 0;
 };
 
 }  // namespace kv

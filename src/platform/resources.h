@@ -1,6 +1,7 @@
 #pragma once
 // The program's custom resources, found by number and type, as bytes: the Qt resource
 // ":/<type>/<number>" that the library using it compiles in.
+#include <QImage>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -10,5 +11,9 @@ namespace kv::platform {
 
 // The resource's bytes; none when the program has no such resource.
 std::optional<std::vector<std::uint8_t>> Load_Resource_Data(int32_t number, std::string_view type);
+
+// The program's bitmap resource of that name (the Qt resource ":/BITMAP/<name>" that the library
+// using it compiles in); none when the program has no such resource.
+std::optional<QImage> Load_Bitmap_Resource(std::string_view name);
 
 }  // namespace kv::platform

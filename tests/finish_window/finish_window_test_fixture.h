@@ -150,6 +150,12 @@ public:
         if (on_result_menu) on_result_menu();
     }
     void Run_Intro() override { log("Run_Intro"); }
+    // The text the file properties window was last given.
+    std::optional<std::string> file_properties;
+    void Show_File_Properties(const std::string& text) override {
+        log("Show_File_Properties");
+        file_properties = text;
+    }
 
 private:
     static std::string flag(bool value) { return value ? "true" : "false"; }
