@@ -46,10 +46,7 @@ void Finish_Window_Model::item_rename_ini_Click() {
 void Finish_Window_Model::item_printer_test_Click() {
     guarded("item_printer_test_Click of Form frm_kanot_2", [&] {
         Set_App_Title(Printer_Test_Title);
-        Print_On_Target(print_, [](Twips_Canvas& page) {
-            page.Print("Testing A,B,C");
-            page.Print("Testing 1,2,3");
-        });
+        Print_On_Target(print_, [](Twips_Canvas& page) { Print_Text_Lines(page, "Testing A,B,C\r\nTesting 1,2,3"); });
         window_.Let_Events_Through();
         Set_App_Title(Saved_App_Title);
     });

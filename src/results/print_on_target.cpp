@@ -17,28 +17,30 @@ bool Print_On_Target(Print_State& print, const std::function<void(Twips_Canvas&)
         MsgBox("No printer availible");
         return false;
     }
-    draw(print.Current_Print_Target().Canvas());
+    // A page begins to print at the printed frame's top left corner, whatever an earlier job
+    // left as the position.
+    Twips_Canvas& page = print.Current_Print_Target().Canvas();
+    page.CurrentX = print.Print_Margin_Left;
+    page.CurrentY = print.Print_Margin_Top;
+    draw(page);
     print.Printer_End();
     return true;
 }
 
 void Print_Text_Lines(Twips_Canvas& canvas, const std::string& text) {
     // Lines end in CR LF in the program's texts and in LF alone in a text box's; the last line
-    // break adds no empty line.
-    std::string line;
-    std::string lines;
-    for (const char c : text) {
-        if (c == '\r') continue;
-        if (c == '\n') {
-            lines += line + "\r\n";
-            line.clear();
-        } else {
-            line += c;
-        }
+    // break adds no empty line. Every line starts where the first one did.
+    const double left = canvas.CurrentX;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (line.ends_with('\r')) line.pop_back();
+        canvas.CurrentX = left;
+        canvas.Print(line);
+        start = end + 1;
     }
-    lines += line;
-    if (lines.ends_with("\r\n")) lines.resize(lines.size() - 2);
-    canvas.Print(lines);
 }
 
 void Print_Picture(Twips_Canvas& canvas, const QImage& picture, double left, double top) {

@@ -13,13 +13,13 @@ namespace kv {
 class Twips_Canvas;
 struct Print_State;
 
-// Points the print target at the surface Print_Preview names, has `draw` draw the job on it and
-// ends the job (Printer_End). When the jobs go to the printer and there is none, says "No printer
+// Points the print target at the surface Print_Preview names, has `draw` draw the job on it (the
+// position at the printed frame's top left corner) and ends the job (Printer_End). When the jobs go to the printer and there is none, says "No printer
 // availible" and draws nothing; false then. Failures while drawing pass to the caller.
 bool Print_On_Target(Print_State& print, const std::function<void(Twips_Canvas&)>& draw);
 
 // `text` at the canvas's current position in its current font, one print line per line of the
-// text (lines end in CR LF or LF alone).
+// text (lines end in CR LF or LF alone), each starting at the same distance from the left edge.
 void Print_Text_Lines(Twips_Canvas& canvas, const std::string& text);
 
 // `picture` at its own size on the page (96 dots per inch), its top left corner at (left, top)
