@@ -171,16 +171,21 @@ void Frm_kanot_2::item_show_frame_Click() {
     });
 }
 
-void Frm_kanot_2::item_hide_large_picture_Click() { Picture_large->setVisible(!Picture_large->isVisible()); }
+void Frm_kanot_2::item_hide_large_picture_Click() { Picture_large->setHidden(!Picture_large->isHidden()); }
 
 void Frm_kanot_2::item_fullscreen_Click() {
     guarded("item_fullscreen_Click of Form frm_kanot_2", [&] {
         item_fullscreen->setChecked(!item_fullscreen->isChecked());
         if (item_fullscreen->isChecked()) {
+            // The frame without a Close command is a customised one, which cannot be frameless.
+            setWindowFlag(Qt::CustomizeWindowHint, false);
             SetFormFullScreen(this);
             return;
         }
+        // The sizable frame again, still without its Close command.
         setWindowFlag(Qt::FramelessWindowHint, false);
+        setWindowFlag(Qt::CustomizeWindowHint, true);
+        setWindowFlag(Qt::WindowCloseButtonHint, false);
         showNormal();
         Arrange_frames();
     });
