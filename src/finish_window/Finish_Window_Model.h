@@ -249,6 +249,8 @@ private:
     void item_reset_goalline_Click();
     // The recording's "rotated" set by the Debug menu, when a recording is open.
     void Set_Rotated_From_Debug(bool rotated);
+    // The header's event name as the operator answers `prompt`, when a recording is open.
+    void Ask_Event_Name(const std::string& prompt, std::string_view location);
 
     class Program_End_Watch;
     // The start-up steps after the error trap is armed; true when the program stops here.

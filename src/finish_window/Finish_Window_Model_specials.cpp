@@ -94,19 +94,19 @@ void Finish_Window_Model::item_set_heat_id_Click() {
 }
 
 void Finish_Window_Model::item_set_event_Click() {
-    guarded("item_set_event_Click of Form frm_kanot_2", [&] {
-        cls_AVI_handler& recording = recording_;
-        if (!recording.File_open()) return;
-        recording.Event_name(Ask("Event"));
-        recording.Write_XML_header();
-    });
+    Ask_Event_Name("Event", "item_set_event_Click of Form frm_kanot_2");
 }
 
 void Finish_Window_Model::item_set_event_name_Click() {
-    guarded("item_set_event_name_Click of Form frm_kanot_2", [&] {
+    Ask_Event_Name("Event name?", "item_set_event_name_Click of Form frm_kanot_2");
+}
+
+void Finish_Window_Model::Ask_Event_Name(const std::string& prompt, std::string_view location) {
+    guarded(location, [&] {
         cls_AVI_handler& recording = recording_;
         if (!recording.File_open()) return;
-        recording.Event_name(Ask("Event name?"));
+        // The event name's let writes the header itself; it is written once more.
+        recording.Event_name(Ask(prompt));
         recording.Write_XML_header();
     });
 }
