@@ -9,6 +9,7 @@
 #include "finish_window/Marathon_Windows.h"
 #include "finish_window/lane_marks.h"
 #include "heat/Heat_Results.h"
+#include "platform/file_writes.h"
 #include "platform/key_state.h"
 #include "recording/cls_AVI_handler.h"
 #include "results/Frm_results.h"
@@ -32,9 +33,12 @@ public:
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // A recording that reaches the file-size limit is a failed write, not the end of the program.
+    kv::platform::Report_Writes_Beyond_The_Size_Limit();
     QApplication app(argc, argv);
     QApplication::setApplicationName(kv::Product_Title);
-    QApplication::setApplicationDisplayName(kv::Product_Title);
+    // No display name: Qt would append it to every window caption, and the captions are the
+    // windows' own texts. Message boxes without a title take the application name.
     // Qt's dialogs and the error report window in place of their forms without windows.
     kv::Install_Window_Services();
     // The key state follows the application's input events from here on.

@@ -11,6 +11,10 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
 )
+# scripts/fuzz.sh builds with clang and links libFuzzer: only when fuzzing is asked for.
+if [ "${KV_FUZZ_DEPS:-0}" = 1 ]; then
+  packages+=(clang-16 libclang-rt-16-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -47,7 +47,7 @@ void frmAbout_Model::Show_About_Box() {
 }
 
 void frmAbout_Model::Load_If_Needed() {
-    if (!loaded_) Form_Load();
+    if (!Loaded()) Form_Load();
 }
 
 void frmAbout_Model::Description(const std::string& text) {
@@ -91,7 +91,7 @@ void frmAbout_Model::Load_Company_Picture(const std::string& resource) {
 }
 
 void frmAbout_Model::Form_Load() {
-    loaded_ = true;
+    registration_ = std::make_unique<Loaded_Form_Registration>(this, "frmAbout", [this] { Unload(); });
     window_.Set_Caption("About " + Program_Title);
     for (const char* label : {"Lblversion", "Lbl_filedate", "Lbl_fourcc", "Lbl_vorncap", "Lbl_VOrnGraphics",
                               "Label_phidget_version"})
@@ -133,7 +133,7 @@ void frmAbout_Model::Picture_company_Click() {
 
 void frmAbout_Model::Unload() {
     window_.Hide_Window();
-    loaded_ = false;
+    registration_.reset();
 }
 
 }  // namespace kv

@@ -4,7 +4,10 @@
 // computer's IPv4 address and the user data folder as a link; the company picture's hidden
 // switch for the Specials menu, and a printout of the window. One for the program: loaded on
 // first use, afterwards only hidden and shown again.
+#include "support/loaded_forms.h"
+
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace kv {
@@ -54,8 +57,8 @@ public:
     // With Ctrl held: the main window's Specials menu shows.
     void Picture_company_Click();
 
-    bool Loaded() const { return loaded_; }
-    // The window goes away; the next showing loads it again.
+    bool Loaded() const { return registration_ != nullptr; }
+    // The window goes away and leaves the list of loaded windows; the next showing loads it again.
     void Unload();
     const std::string& Description() const { return description_; }
 
@@ -65,7 +68,8 @@ private:
     frmAbout_Shell& window_;
     About_Box_Main_Window& main_window_;
     Print_State& print_;
-    bool loaded_ = false;
+    // In the list of loaded windows while loaded.
+    std::unique_ptr<Loaded_Form_Registration> registration_;
     std::string description_;
     int16_t company_logo_ = 0;
     int16_t product_logo_ = 0;

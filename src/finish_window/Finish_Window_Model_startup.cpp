@@ -30,6 +30,7 @@ public:
         ended_ = true;
         outer_.end_now(exit_code);
     }
+    void end_event_loop(int exit_code) override { outer_.end_event_loop(exit_code); }
     bool ended() const { return ended_; }
 
 private:

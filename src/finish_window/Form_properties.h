@@ -3,6 +3,8 @@
 // Specials menu's "File properties"), with "OK", which closes it, and "Print", which prints the
 // text on the print target. Modeless; closing it discards it with its text, and the next
 // "File properties" makes a fresh one.
+#include "support/loaded_forms.h"
+
 #include <QWidget>
 #include <string>
 
@@ -32,6 +34,8 @@ public:
 
 private:
     Print_State& print_;
+    // In the list of loaded windows while it exists.
+    Loaded_Form_Registration registration_{this, "Form_properties", [this] { Command_OK_Click(); }};
 };
 
 }  // namespace kv

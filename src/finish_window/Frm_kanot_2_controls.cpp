@@ -6,6 +6,8 @@
 #include "finish_window/Picture_Box.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -13,16 +15,22 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTimer>
+#include <algorithm>
 
 namespace kv {
 
 namespace {
-constexpr int Panel_Width = 230;
 constexpr int Row_Height = 20;
 constexpr int Caption_Left = 8;
 constexpr int Caption_Width = 90;
 constexpr int Value_Left = 100;
-constexpr int Value_Width = 122;
+
+// A value label shows its longest text whole in the font of this platform (a camera time such
+// as "2010-06-12 10:31:43"), and the panels are as wide as their value labels need.
+int Value_Width() {
+    return std::max(122, QFontMetrics(QApplication::font("QLabel")).horizontalAdvance("0000-00-00 00:00:00") + 4);
+}
+int Panel_Width() { return std::max(230, Value_Left + Value_Width() + 8); }
 
 template <class T>
 T* named(T* object, const char* name) {
@@ -32,7 +40,7 @@ T* named(T* object, const char* name) {
 
 QGroupBox* frame(QWidget* parent, const char* name, const char* caption, int height) {
     auto* box = named(new QGroupBox(caption, parent), name);
-    box->resize(Panel_Width, height);
+    box->resize(Panel_Width(), height);
     return box;
 }
 
@@ -44,7 +52,7 @@ QLabel* label(QWidget* parent, const char* name, const char* caption, int left, 
 
 Option_Check_Box* check_box(QWidget* parent, const char* name, const char* caption, int top, bool ticked) {
     auto* box = named(new Option_Check_Box(caption, parent), name);
-    box->setGeometry(Caption_Left, top, Panel_Width - 2 * Caption_Left, Row_Height);
+    box->setGeometry(Caption_Left, top, Panel_Width() - 2 * Caption_Left, Row_Height);
     box->setChecked(ticked);
     return box;
 }
@@ -70,15 +78,15 @@ void Frm_kanot_2::Create_Controls() {
 
     frm_DV_AUX = frame(client, "frm_DV_AUX", "DV data", 112);
     Label3 = label(frm_DV_AUX, "Label3", "Shutter", Caption_Left, 20, Caption_Width);
-    Lbl_exp_time = label(frm_DV_AUX, "Lbl_exp_time", "", Value_Left, 20, Value_Width);
+    Lbl_exp_time = label(frm_DV_AUX, "Lbl_exp_time", "", Value_Left, 20, Value_Width());
     Lbl_exp_time->setToolTip("Indicates camera shutter speed");
     Label_camera_time = label(frm_DV_AUX, "Label_camera_time", "Camera time", Caption_Left, 42, Caption_Width);
-    Lbl_cam_time = label(frm_DV_AUX, "Lbl_cam_time", "", Value_Left, 42, Value_Width);
+    Lbl_cam_time = label(frm_DV_AUX, "Lbl_cam_time", "", Value_Left, 42, Value_Width());
     Lbl_cam_time->setToolTip("Indicates camera real-time clock");
     Label_capture_time = label(frm_DV_AUX, "Label_capture_time", "Capture time", Caption_Left, 64, Caption_Width);
-    Lbl_capture_time = label(frm_DV_AUX, "Lbl_capture_time", "", Value_Left, 64, Value_Width);
+    Lbl_capture_time = label(frm_DV_AUX, "Lbl_capture_time", "", Value_Left, 64, Value_Width());
     Label_file_size = label(frm_DV_AUX, "Label_file_size", "File size", Caption_Left, 86, Caption_Width);
-    Lbl_filesize = label(frm_DV_AUX, "Lbl_filesize", "", Value_Left, 86, Value_Width);
+    Lbl_filesize = label(frm_DV_AUX, "Lbl_filesize", "", Value_Left, 86, Value_Width());
 
     Frm_options = frame(client, "Frm_options", "Options", 130);
     Chk_Show_lanemarks = check_box(Frm_options, "Chk_Show_lanemarks", "Show lane markers", 20, true);
@@ -92,15 +100,15 @@ void Frm_kanot_2::Create_Controls() {
     Picture_logo->resize(121, 50);
 
     Frm_time = frame(client, "Frm_time", "Time", 190);
-    Label_heatID = label(Frm_time, "Label_heatID", "", Caption_Left, 20, Panel_Width - 2 * Caption_Left);
+    Label_heatID = label(Frm_time, "Label_heatID", "", Caption_Left, 20, Panel_Width() - 2 * Caption_Left);
     lbl_starttime = label(Frm_time, "lbl_starttime", "Start time", Caption_Left, 42, Caption_Width);
-    Label_start_time = label(Frm_time, "Label_start_time", "", Value_Left, 42, Value_Width);
+    Label_start_time = label(Frm_time, "Label_start_time", "", Value_Left, 42, Value_Width());
     Label5 = label(Frm_time, "Label5", "Elapsed time", Caption_Left, 64, Caption_Width);
-    Lbl_elapsed_time = label(Frm_time, "Lbl_elapsed_time", "00:00,00", Value_Left, 64, Value_Width);
+    Lbl_elapsed_time = label(Frm_time, "Lbl_elapsed_time", "00:00,00", Value_Left, 64, Value_Width());
     Label6 = label(Frm_time, "Label6", "Delta time", Caption_Left, 86, Caption_Width);
-    Lbl_delta_time = label(Frm_time, "Lbl_delta_time", "00:00,00", Value_Left, 86, Value_Width);
+    Lbl_delta_time = label(Frm_time, "Lbl_delta_time", "00:00,00", Value_Left, 86, Value_Width());
     Label_video_field = label(Frm_time, "Label_video_field", "Video field", Caption_Left, 108, Caption_Width);
-    Lbl_frameno = label(Frm_time, "Lbl_frameno", "", Value_Left, 108, Value_Width);
+    Lbl_frameno = label(Frm_time, "Lbl_frameno", "", Value_Left, 108, Value_Width());
     Pict_heat_time = named(new Picture_Box(Frm_time, Qt::white), "Pict_heat_time");
     Pict_heat_time->move(Caption_Left, 132);
     QFont heat_time_font("Liberation Sans", 22, QFont::Bold);
@@ -108,7 +116,7 @@ void Frm_kanot_2::Create_Controls() {
 
     Frm_play = frame(client, "Frm_play", "Video Play", 80);
     Slider_play = named(new QSlider(Qt::Horizontal, Frm_play), "Slider_play");
-    Slider_play->setGeometry(Caption_Left, 22, Panel_Width - 2 * Caption_Left, 24);
+    Slider_play->setGeometry(Caption_Left, 22, Panel_Width() - 2 * Caption_Left, 24);
     Slider_play->setToolTip("Scrolls the video file");
     Cmd_play = named(new QPushButton("Play", Frm_play), "Cmd_play");
     Cmd_play->setGeometry(Caption_Left, 50, 80, 24);

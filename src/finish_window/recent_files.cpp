@@ -13,14 +13,16 @@ void Fill_Recent_Files(Newest_Items& items, const std::vector<std::string>& newe
     for (int i = 1; i < Newest_Item_Count; ++i) items[i].caption.clear();
     if (newest.empty()) {
         items[0].caption = No_Newest_Files_Caption;
-        return;
+    } else {
+        const size_t shown = std::min<size_t>(newest.size(), Newest_Item_Count);
+        for (size_t j = 0; j < shown; ++j) {
+            const std::string& entry = newest[j];
+            items[j].caption =
+                entry.size() > Youngest_File_Time_Length ? entry.substr(Youngest_File_Time_Length) : std::string();
+        }
     }
-    const size_t shown = std::min<size_t>(newest.size(), Newest_Item_Count);
-    for (size_t j = 0; j < shown; ++j) {
-        const std::string& entry = newest[j];
-        items[j].caption = entry.size() > Youngest_File_Time_Length ? entry.substr(Youngest_File_Time_Length) : std::string();
-        items[j].visible = true;
-    }
+    // An item without a file would be an empty entry that does nothing.
+    for (Newest_Item& item : items) item.visible = !item.caption.empty();
 }
 
 void Update_Recent_Files(Newest_Items& items) {

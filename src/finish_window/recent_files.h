@@ -18,8 +18,8 @@ using Newest_Items = std::array<Newest_Item, Newest_Item_Count>;
 
 // Fills the items from a newest-files list (entries of a time text and a file name, newest
 // first): items 1 to 3 are emptied, then the first entries, four at most, give their file
-// names to the items in order and make them visible; with no entry the first item reads
-// "[no files]". Nothing hides an item.
+// names to the items in order; with no entry the first item reads "[no files]". The items
+// with a caption are shown, the others hidden.
 void Fill_Recent_Files(Newest_Items& items, const std::vector<std::string>& newest);
 
 // Reads the folder used last (settings key last_dir) into Folder_Settings and fills the items

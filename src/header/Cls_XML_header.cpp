@@ -42,8 +42,13 @@ void Cls_XML_header::Load_Latin1_Bytes(std::string_view latin1) { XML_string(Lat
 
 void Cls_XML_header::Load_Text(const std::string& utf8_text) {
     // A text that does not parse is no failure here: the document stays empty, and the fields
-    // read from it fail later where the caller can report them.
-    header::Parse_Header_Text(utf8_text, header_document_, open_close_elements_);
+    // read from it fail later where the caller can report them. So does a text nested far deeper
+    // than a header ever is, whose lookups over descendants would take minutes.
+    if (header::Parse_Header_Text(utf8_text, header_document_, open_close_elements_) &&
+        header::Nested_Deeper_Than(header_document_, Max_Element_Nesting)) {
+        header_document_.reset();
+        open_close_elements_.clear();
+    }
 }
 
 std::string Cls_XML_header::XML_string() {

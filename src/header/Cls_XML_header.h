@@ -26,6 +26,10 @@ namespace kv {
 
 class Cls_XML_header {
 public:
+    // A header nests its elements five deep; one nested deeper than this loads as a text that
+    // does not parse.
+    static constexpr int Max_Element_Nesting = 64;
+
     Cls_XML_header();
     ~Cls_XML_header();
     Cls_XML_header(const Cls_XML_header&) = delete;
@@ -38,7 +42,8 @@ public:
 
     // ---- Loading ----
     // Keeps the text (for the content tests) and loads it as the document. A text that is not a
-    // well-formed document leaves the document empty, silently.
+    // well-formed document, or that nests elements deeper than Max_Element_Nesting, leaves the
+    // document empty, silently.
     void XML_string(const std::string& utf8_text);
     // The same for the header as the file holds it: Latin-1 bytes.
     void Load_Latin1_Bytes(std::string_view latin1);

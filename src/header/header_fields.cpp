@@ -20,7 +20,10 @@ using enum Field_Codec;
 using enum Let_Failure;
 
 #define KV_HEAT "//heat_record[@id=$heat]"
-#define KV_LANE KV_HEAT "//lane_record[@id=$lane]"
+// A lane record anywhere inside a heat record of the heat: asked from the lane record's side, so
+// that heat records nested in one another do not make every one of them search its whole
+// subtree again.
+#define KV_LANE "//lane_record[@id=$lane][ancestor::heat_record[@id=$heat]]"
 #define KV_STREAM "//stream_header[@id=$stream]"
 #define KV_CLASS "//marathonclass[@id=$class]"
 #define KV_BOX "//box[@id=$box]"

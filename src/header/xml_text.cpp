@@ -1,6 +1,7 @@
 #include "header/xml_text.h"
 
 #include "support/errors.h"
+#include "support/text_codec.h"
 
 #include <cstdint>
 
@@ -13,70 +14,6 @@ namespace {
 constexpr unsigned Parse_Options = pugi::parse_fragment | pugi::parse_declaration | pugi::parse_doctype |
                                    pugi::parse_pi | pugi::parse_comments | pugi::parse_cdata |
                                    pugi::parse_ws_pcdata;
-
-constexpr char32_t Replacement_Character = 0xFFFD;
-
-// The code point that begins at `i`, moving `i` past it; a byte that begins no valid sequence
-// reads as U+FFFD and is passed over alone.
-char32_t Next_Code_Point(std::string_view text, size_t& i) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    if (lead < 0x80) {
-        ++i;
-        return lead;
-    }
-    size_t length = 0;
-    char32_t code = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2;
-        code = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3;
-        code = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4;
-        code = lead & 0x07;
-    } else {
-        ++i;
-        return Replacement_Character;
-    }
-    if (i + length > text.size()) {
-        ++i;
-        return Replacement_Character;
-    }
-    for (size_t k = 1; k < length; ++k) {
-        const auto next = static_cast<unsigned char>(text[i + k]);
-        if ((next & 0xC0) != 0x80) {
-            ++i;
-            return Replacement_Character;
-        }
-        code = (code << 6) | (next & 0x3F);
-    }
-    static constexpr char32_t shortest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < shortest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-        ++i;
-        return Replacement_Character;
-    }
-    i += length;
-    return code;
-}
-
-void Append_Utf8(std::string& out, char32_t code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
 
 bool Is_Xml_Space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
@@ -370,6 +307,26 @@ std::string Serialise_Latin1(const pugi::xml_node& document, const Open_Close_El
         node = node.next_sibling();
     }
     return std::move(out.bytes);
+}
+
+bool Nested_Deeper_Than(const pugi::xml_document& document, int limit) {
+    int depth = 0;
+    pugi::xml_node node = document.first_child();
+    while (node) {
+        if (node.type() == pugi::node_element && node.first_child()) {
+            if (++depth > limit) return true;
+            node = node.first_child();
+            continue;
+        }
+        if (node.type() == pugi::node_element && depth + 1 > limit) return true;
+        while (node != document && !node.next_sibling()) {
+            node = node.parent();
+            if (node != document) --depth;
+        }
+        if (node == document) break;
+        node = node.next_sibling();
+    }
+    return false;
 }
 
 std::string Element_Text(const pugi::xml_node& element) {

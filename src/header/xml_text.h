@@ -27,6 +27,9 @@ bool Parse_Header_Text(std::string_view utf8, pugi::xml_document& document, Open
 // CDATA, and '?' in names, comments and processing instructions, where XML has no escape.
 std::string Serialise_Latin1(const pugi::xml_node& document, const Open_Close_Elements& open_close);
 
+// True when some element lies more than `limit` elements deep (the root element counts 1).
+bool Nested_Deeper_Than(const pugi::xml_document& document, int limit);
+
 // The text content of an element: all its descendant text and CDATA, in document order.
 std::string Element_Text(const pugi::xml_node& element);
 // Replaces the whole content of an element by one text node (none for an empty text).

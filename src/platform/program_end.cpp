@@ -2,6 +2,7 @@
 
 #include "platform/seam.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 #include <cstdlib>
 
@@ -13,6 +14,7 @@ public:
         std::fflush(nullptr);
         std::_Exit(exit_code);
     }
+    void end_event_loop(int exit_code) override { QCoreApplication::exit(exit_code); }
 };
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "recording/binary_file.h"
 
+#include "platform/file_writes.h"
 #include "support/errors.h"
 
 #include <algorithm>
@@ -11,6 +12,16 @@
 #include <utility>
 
 namespace kv {
+namespace {
+
+[[noreturn]] void Raise_Write_Error(int error) {
+    // A file beyond the size limit is reported like a full disk: no more bytes fit.
+    if (error == ENOSPC || error == EDQUOT || error == EFBIG) Raise(61);
+    if (error == EBADF || error == EACCES || error == EPERM || error == EROFS) Raise(errPathFileAccess);
+    Raise(57);
+}
+
+}  // namespace
 
 Binary_File::Binary_File(const std::string& path, Mode mode) : path_(path) {
     int flags = (mode == Mode::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC;
@@ -90,19 +101,31 @@ void Binary_File::write_at(int64_t offset, const void* buffer, size_t count) {
     size_t done = 0;
     const auto* bytes = static_cast<const uint8_t*>(buffer);
     while (done < count) {
-        const ssize_t put = ::pwrite(fd_, bytes + done, count - done, static_cast<off_t>(offset + static_cast<int64_t>(done)));
+        const ssize_t put = platform::file_writes().write_at(fd_, bytes + done, count - done,
+                                                             static_cast<off_t>(offset + static_cast<int64_t>(done)));
         if (put < 0) {
             if (errno == EINTR) continue;
-            if (errno == ENOSPC) Raise(61);
-            if (errno == EBADF || errno == EACCES || errno == EPERM || errno == EROFS) Raise(errPathFileAccess);
-            Raise(57);
+            Raise_Write_Error(errno);
         }
         done += static_cast<size_t>(put);
     }
 }
 
+bool Binary_File::reserve(int64_t offset, int64_t count) {
+    if (fd_ < 0) Raise(52);
+    if (offset < 0 || count < 0) Raise(63);
+    if (count == 0) return true;
+    while (platform::file_writes().reserve(fd_, static_cast<off_t>(offset), static_cast<off_t>(count)) != 0) {
+        if (errno == EINTR) continue;
+        // A file system that cannot reserve leaves the writes to find out.
+        if (errno == EOPNOTSUPP || errno == ENOSYS || errno == EINVAL) return false;
+        Raise_Write_Error(errno);
+    }
+    return true;
+}
+
 void Binary_File::flush() {
-    if (fd_ >= 0 && ::fsync(fd_) != 0 && errno != EINVAL) Raise(57);
+    if (fd_ >= 0 && platform::file_writes().sync(fd_) != 0 && errno != EINVAL) Raise(57);
 }
 
 void Binary_File::close() {

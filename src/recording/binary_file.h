@@ -35,8 +35,13 @@ public:
     size_t read_filled(int64_t offset, void* buffer, size_t count, uint8_t fill = 0) const;
     // At most `count` bytes at `offset`, as many as the file holds there.
     std::vector<uint8_t> read_bytes(int64_t offset, size_t count) const;
-    // Writes all of `count` bytes at `offset`; error 75 when that fails (61 when the disk is full).
+    // Writes all of `count` bytes at `offset`; error 75 when that fails (61 when the disk is full
+    // or the file would grow beyond the size limit).
     void write_at(int64_t offset, const void* buffer, size_t count);
+    // Allocates disk room for `count` bytes at `offset` without changing the file's length, so
+    // that writing there later cannot find the disk full: error 61 when the disk has no room.
+    // False (and nothing reserved) where the file system cannot reserve.
+    bool reserve(int64_t offset, int64_t count);
     // Pushes written bytes to the disk.
     void flush();
     void close();

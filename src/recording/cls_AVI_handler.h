@@ -24,6 +24,12 @@
 //                                pipeline keeps (display_pipeline.h)
 //   cls_AVI_handler_frame_display.cpp  whole frames (playback), one function per display mode
 //   cls_AVI_handler_race_time.cpp  field numbering, frame timing and the race time of a field
+//   cls_AVI_handler_utilities.cpp  benchmarks and picture utilities (nothing calls them)
+//   cls_AVI_handler_dormant_writers.cpp  appended AVI chunks, frames written back, the copy
+//                                into a new qd2 file (nothing calls them)
+//   cls_AVI_handler_dog_race.cpp, _swing_trace.cpp, _swing_clip.cpp  the other programs'
+//                                recording properties (nothing calls them)
+//   cls_AVI_handler_description.cpp  the recording described in text, the AVI text stream
 //
 // File positions that the members keep (Frame_Position, the AVI chunk positions, XML_Start)
 // count the file's first byte as 1; offsets count it as 0. Positions and sizes are 64-bit, frame
@@ -577,6 +583,249 @@ public:
     const std::vector<std::unique_ptr<cDIBSection>>& Pre_Decoded_Pictures() const { return m_Pre_Decoded_Pictures; }
     Picture_Utilities& Utilities() { return m_Utilities; }
 
+    // ==== Dormant writers (cls_AVI_handler_dormant_writers.cpp) ====
+    //
+    // Members nothing in the workstation calls that write into the open recording: the capture
+    // station's own chunks appended to an AVI recording, the AVI's RIFF header rewritten, the
+    // frame in the buffer written back, and the recording copied into a new qd2 file. Without an
+    // open recording they fail with error 52; a member for one kind of recording refuses any
+    // other with error 5 before it writes a byte.
+    //
+    // A chunk is appended at the end of the file, which must be where the AVI's RIFF chunk ends:
+    // a file with further RIFF chunks after the first (one size for all would swallow them) or
+    // one cut short is refused with a message and stays as it was. The RIFF size then becomes the
+    // file's length less 8, in the file and in the object.
+
+    // Appends a "VNHD" chunk holding an empty vdv header record ("VNDV", record length 21974).
+    // True when appended.
+    bool Append_DV_header();
+    // Replaces the header document by the default one (with the swing-analysis section when the
+    // pelk-header flag is set) and appends it as a "QDXM" chunk: the whole text and the 100 zero
+    // bytes every header rewrite puts behind its text, padded to an even size; then walks the
+    // chunks again, which loads the new header. A read-only recording is refused ("File is Read
+    // Only!"). True when appended.
+    bool Append_XML_header();
+    void Pelk_header(bool on) { m_Pelk_header = on; }
+    // Writes the RIFF header record (12 bytes) at the start of the open AVI file.
+    void Rewrite_AVI_Header();
+    // Writes the frame in the buffer back where it was read: an AVI frame's chunk (header and
+    // data), a qd frame's bytes of the stream read (the following streams' frames, which the
+    // buffer also holds, stay as the file has them). Nothing for a vdv or raw DV recording or
+    // without a frame in the buffer. True when written.
+    bool Rewrite_DV_frame();
+    // Copies stream 1's frames into a new qd2 recording laid out by the recording writer (file
+    // header, the default header with the swing-analysis section, the marker, the frames, each
+    // taking as many of the source frame's bytes as it has, up to 144000). The new file is named
+    // by the open one's with its suffix replaced by "qd2"; it is written under a temporary name
+    // and renamed over an existing file of that name only when complete. A source that is that
+    // file itself is refused with a message. A frame that cannot be read fails with error 62 and
+    // leaves no new file. True when the new recording was written.
+    bool Convert_TO_QD2();
+    // The file Convert_TO_QD2 writes for this recording.
+    std::string QD2_Target() const;
+
+    // ==== Dog-race members (cls_AVI_handler_dog_race.cpp) ====
+    //
+    // The dog-race product's recording properties, thin wrappers around the header document's
+    // `tessivar` section. "box" is the start box (1 to 8), "split" selects the split camera's
+    // time instead of the goal's. No handler: a header without the section fails with error 91.
+
+    void Tessi_start_DateTime(const std::string& text);
+    std::string Tessi_start_DateTime();
+    // The heat's start on the capture computer's clock; the get fails with error 13 while the
+    // header holds no number there.
+    void Tessi_start_PC_mill(int32_t ms);
+    int32_t Tessi_start_PC_mill();
+    std::string Tessi_Box_delay();
+    void Tessi_Box_delay(const std::string& text);
+    void Tessi_Goal_compensation(const std::string& text);
+    // The capture record's goal compensation when it is above 0 and the header's is 0; else the
+    // header's.
+    std::string Tessi_Goal_compensation();
+    void Tessi_Split_compensation(const std::string& text);
+    std::string Tessi_Split_compensation();
+    void Tessi_dead_heat(int16_t box, bool dead_heat);
+    bool Tessi_dead_heat(int16_t box);
+    void Tessi_Heat_Click_Time(int16_t box, int32_t tick);
+    int32_t Tessi_Heat_Click_Time(int16_t box);
+    void Tessi_Heat_time(int16_t box, int16_t split, int32_t time);
+    int32_t Tessi_Heat_time(int16_t box, int16_t split);
+    int32_t Tessi_heat_frame(int16_t box);
+    int32_t Tessi_split_frame(int16_t box);
+    void Tessi_heat_frame(int16_t box, int32_t frame);
+    void Tessi_split_frame(int16_t box, int32_t frame);
+    void Tessi_Dog_name(int16_t box, const std::string& name);
+    std::string Tessi_Dog_name(int16_t box);
+    void Tessi_event(const std::string& text);
+    std::string Tessi_event();
+    void Tessi_Heat_ID(const std::string& text);
+    std::string Tessi_Heat_ID();
+    void Tessi_Heat_Name(const std::string& text);
+    std::string Tessi_Heat_Name();
+    std::string Tessi_Heat_Length();
+    void Tessi_Heat_Length(const std::string& text);
+    void Tessi_split_firewire_ID(const std::string& text);
+    void Tessi_goal_firewire_ID(const std::string& text);
+    void Phidget_serial(const std::string& text);
+    // Heat `heat`'s start on the capture computer's clock, in the regatta heats (document only).
+    void Start_PC_Mill_time(int16_t heat, int32_t ms);
+    void Tessi_goal_finish(const std::string& text);
+    // Any failure ends it silently.
+    void Tessi_goal_split(const std::string& text);
+    // The camera number of the frame's capture record; 0 without one.
+    int16_t Tessi_Camera() const;
+    std::string Tessi_goal_finish();
+    std::string Tessi_goal_split();
+
+    // ==== Swing-trace record and trace members (cls_AVI_handler_swing_trace.cpp) ====
+    //
+    // A swing-analysis product keeps up to 10 traced points (channels) per field inside the DV
+    // frames: the 88-byte swing-trace record at byte 48008 of a frame's DV data, "QDTD", the
+    // length 87, 2 bytes nobody sets, then X and Y of field 1 and 2 of channel 1 to 10 (16-bit,
+    // field varying fastest). The current trace record is the record of the frame in the buffer:
+    // the trace array's entry of that frame, or, when the array has none, the record the frame
+    // holds (an empty one when the frame holds none). The edits change it, copy it into the frame,
+    // write the frame back (Rewrite_DV_frame) and keep the trace array's entry in step.
+    // Channels outside 1 to 10, a field parity other than 1 or 2 and frames the array does not
+    // have are error 9.
+
+    static constexpr int16_t Trace_Channels = 10;
+    static constexpr size_t Trace_Entry_Size = 88;
+    using Trace_Entry = std::array<uint8_t, Trace_Entry_Size>;
+    int16_t Trace_X(int16_t channel);
+    int16_t Trace_Y(int16_t channel);
+    // The channel's colour; 0 whenever the header cannot give a number.
+    int32_t Trace_Color(int16_t channel);
+    bool Trace_Color(int16_t channel, int32_t color);  // [file]
+    std::string Trace_Name(int16_t channel);
+    bool Trace_Name(int16_t channel, const std::string& name);  // [file]
+    bool Trace_Bezier(int16_t channel, bool bezier);            // [file]
+    bool Trace_Bezier(int16_t channel);
+    int16_t Trace_Thickness(int16_t channel);
+    bool Trace_Thickness(int16_t channel, int16_t width);  // [file]
+    // Sets channel `channel`'s point of the field drawn last in the frame in the buffer.
+    void Update_Trace_Data(int16_t channel, int16_t x, int16_t y);
+    // Clears every point of the frame in the buffer (tag, length and the unset bytes stay).
+    void Clear_Trace_Data();
+    // The records of every frame of stream 1 (all 88 bytes each), entry f for frame f.
+    void Read_Trace_Array();
+    void Debug_Trace_Array() {}
+    void Debug_m_Trace_Data(const std::string& /*text*/) {}
+    // The point of field `n` (frame n / 2 + 0.4 rounded, parity 1 for odd n) from the trace array.
+    void Trace_Array_Coords(int16_t channel, int32_t n, int16_t& x, int16_t& y) const;
+    // Clears the points of every frame of stream 1.
+    void Clear_all_Traces();
+    const std::vector<Trace_Entry>& Trace_Array() const { return m_Trace_Table; }
+    const Trace_Entry& Current_Trace_Data() const { return m_Current_Trace_Data; }
+
+    // ==== Swing-analysis clip and grading members (cls_AVI_handler_swing_clip.cpp) ====
+    //
+    // The impact and top fields of a swing, the clip's trimmed start and end, the selection
+    // rectangle, stream offsets, the reference model, the grades, the venue, graph objects,
+    // comments, the subject, an annotation file's lines, the special application and camera
+    // identifiers: most are wrappers around the header document's accessors. Members marked
+    // [file] write the header back; the others change only the document. No handler.
+
+    bool has_selrect() const { return m_Selection_Rect_On; }
+    // Stream 1 to 3's field offset; nothing for any other stream.
+    void Stream_offset(int16_t stream, int16_t offset);
+    // impact_pos times the playback step (mill_per_frame); error 6 beyond 16 bits.
+    int16_t Impact_Time() const;
+    int16_t Model_frame_at_Impact() const { return 0; }
+    std::string Model_FileName();
+    bool Is_Deinterlaced() const { return m_Deinterlaced; }
+    // The field drawn last as the impact (top) field of a qd recording; the header is written
+    // back whatever the kind. [file]
+    bool Set_Impact_Frame();
+    bool Set_Top_Frame();
+    // A vdv or qd recording, or an AVI with a "VNHD" chunk.
+    bool Has_DV_Header();
+    int32_t Impact_field();
+    int32_t Top_field();
+    int32_t Club_Speed() const { return 0; }
+    // The first and last field of the trimmed clip: 1 and 0 for an AVI recording.
+    int32_t Trimmed_Start() const;
+    int32_t Trimmed_End() const;
+    // Stream 1's selected first or last field := the field drawn last, or the trimmed start or
+    // end cleared; each writes the header back [file] and counts the fields again.
+    void Set_Start_frame();
+    void Clear_Start_Frame();
+    void Set_End_frame();
+    void Clear_End_Frame();
+    bool Set_Frames_no(int32_t count);  // [file]
+    // The field count of the trimmed clip: trimmed end - trimmed start when there is a trimmed
+    // end, else the recording's fields less the trimmed start. The same however often it runs.
+    void Calculate_Number_of_Fields();
+    bool Set_Selrect_stream1(int16_t bottom, int16_t left, int16_t right, int16_t top);  // [file]
+    std::string Graded_at();
+    void Graded_at(const std::string& text);
+    std::string Grade_slice();
+    void Grade_slice(const std::string& grade);
+    std::string Grade_direction();
+    void Grade_direction(const std::string& grade);
+    std::string Grade_top();
+    void Grade_top(const std::string& grade);
+    std::string Grade_toe();
+    void Grade_toe(const std::string& grade);
+    std::string Grade_club();
+    void Grade_club(const std::string& club);
+    std::string Grade_comment();
+    void Grade_comment(const std::string& comment);
+    void Graded_active(bool active);
+    bool Graded_active();
+    void Venue(const std::string& venue);
+    std::string Venue();
+    void Save_Graph_object(int16_t o_Number, int16_t o_Type, int16_t o_Layer, int32_t o_Color, int16_t o_Linetype,
+                           int16_t o_Linewidth, bool o_Filled, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
+                           int16_t x3, int16_t y3, int16_t x4, int16_t y4);
+    void Load_Graph_object(int16_t& o_Number, int16_t& o_Type, int16_t& o_Layer, int32_t& o_Color, int16_t& o_Linetype,
+                           int16_t& o_Linewidth, bool& o_Filled, int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2,
+                           int16_t& x3, int16_t& y3, int16_t& x4, int16_t& y4);
+    void comment(int16_t comment_number, const std::string& text);
+    std::string comment(int16_t comment_number);
+    void Subject_name(const std::string& name);
+    std::string Subject_name();
+    void anp_line(int16_t line_num, const std::string& line_contents);
+    std::string anp_line(int16_t line_num);
+    void anp_file_lines(int16_t count);
+    int16_t anp_file_lines();
+    void anp_filename(const std::string& file_name);
+    std::string anp_filename();
+    std::string SpecApp();
+    void SpecApp(const std::string& text);
+    void Camera_ID(int16_t stream, const std::string& id);
+    std::string Camera_ID(int16_t stream);
+
+    // ==== Recording description and AVI text stream (cls_AVI_handler_description.cpp) ====
+    //
+    // An AVI recording may carry a text stream beside its video: one chunk ("01db") per frame,
+    // which Read_Frame copies into the text buffer. A text is written into a chunk only when it
+    // fits into the chunk's own data (its index length); one that does not is refused with a
+    // message ("Text buffer overflow at rewrite!") and the file stays as it was. The chunk must
+    // be where the index says, with the index's chunk id there.
+
+    // Reads frame `Frameno` of stream 1 and gives the length and first byte of its DV data in the
+    // buffer (0 and null when none).
+    void Get_Frame(int32_t Frameno, int32_t& Frame_Length, const uint8_t*& frame_Adress);
+    // A description of the open recording, one CR LF line each: file name, size, and by kind
+    // the frame count, size, timing, codec and, for qd recordings, streams, rotation, wide
+    // screen, comments and subject; then the selection and the special application when the
+    // recording has an XML header.
+    std::string Property_String();
+    // Writes the text buffer into frame `n`'s text chunk (from the first data byte). Refused
+    // with a message on a CD-ROM ("AVI file is on CD-ROM!") and for a read-only recording ("AVI
+    // file is read only"); any run-time error ends it without a message. True when written.
+    bool Rewrite_Text_Buffer(int32_t n);
+    // Frame `n`'s text chunk as the file holds it from its header on, the index's length of
+    // bytes, kept until the next call; length 0 and null without a text stream.
+    void Get_Text_buffer(int32_t n, int32_t& chunk_length, const uint8_t*& chunk_address);
+    // Writes `bytes` 4 bytes into the data of the text chunk of the frame in the buffer; it must
+    // leave 8 of the chunk's bytes free behind it. Nothing without a text stream or bytes. True
+    // when written.
+    bool Put_Text_buffer(std::span<const uint8_t> bytes);
+    // The DV data length of the frame in the buffer.
+    int32_t Frame_Length() const;
+
     // ---- Owned parts ----
 
     // The header document, created empty on first use.
@@ -654,6 +903,10 @@ private:
     void Set_PAL_Geometry();
     void Set_Frame_Counts(int64_t frames);
     int16_t Checked_Stream_Count(int64_t count) const;
+    // A recording cut short (a full disk, a copy that broke off) holds fewer frames than its
+    // header or record says: the counts become the whole frames of every stream that the file
+    // holds from `first_frame_offset` on, and the operator is told once.
+    void Keep_To_Frames_Held(int64_t first_frame_offset);
     Stream_Info& Stream_Entry(int16_t stream);
 
     // Frames.
@@ -668,6 +921,9 @@ private:
 
     // AVI.
     bool Get_AVI_indexes(const std::string& file_name);
+    // Where the chunk of a video index entry begins, by the index's base (the chunk offset kept
+    // when there is no base).
+    int64_t Video_Chunk_Offset(const cls_IDX& entry) const;
     void Select_Index_Base();
     bool Find_OpenDML_index();
     void Load_AVI_Header_Text(const std::string& text);
@@ -681,6 +937,30 @@ private:
     void Open_For_Appending();
     void Put_Frame(std::span<const uint8_t> frame_addr);
     void Note_Time_Code_Break();
+
+    // ==== Dormant writer internals (cls_AVI_handler_dormant_writers.cpp) ====
+    // True when a chunk can be appended: an open AVI file (error 52, 5 or 70 otherwise) that
+    // ends where its RIFF chunk ends (a message otherwise).
+    bool Can_Append_Chunk();
+    // Appends the chunk at the end of the file and makes the RIFF size the file's length less
+    // 8; the chunk header's offset.
+    int64_t Append_Chunk(const char* code, const std::string& data);
+    void Require_Open_Kind(Recording_Kind kind, const char* what) const;
+
+    // ==== Swing-trace internals (cls_AVI_handler_swing_trace.cpp) ====
+    // Makes the current trace record the record of the frame in the buffer; the frame's DV data,
+    // writable (error 9 when it cannot hold a record).
+    std::span<uint8_t> Trace_Record_Of_Frame_In_Store();
+    // Copies the current trace record into the frame, writes the frame back and keeps the
+    // trace array's entry in step.
+    void Store_Current_Trace_Record(std::span<uint8_t> frame);
+    std::span<uint8_t> Writable_Frame_Data();
+
+    // ==== Text stream internals (cls_AVI_handler_description.cpp) ====
+    // Offset of the header of text chunk `frame` (1-based; error 9 when there is none), checked
+    // to carry the index's chunk id (error 5 otherwise).
+    int64_t Text_Chunk_Offset(int32_t frame) const;
+    bool Text_Fits(uint32_t chunk_length, int64_t needed) const;
 
     // ==== Property internals (cls_AVI_handler_properties*.cpp) ====
     // Changes the header document; the second form then writes the header into the file.
@@ -788,9 +1068,8 @@ private:
     std::optional<int32_t> m_Frame_Stamp;
     // The swing-analysis application's per-frame trace table (one empty entry here) and the
     // entry of the current frame.
-    static constexpr size_t Trace_Entry_Size = 88;
-    std::vector<std::array<uint8_t, Trace_Entry_Size>> m_Trace_Table{1};
-    std::array<uint8_t, Trace_Entry_Size> m_Current_Trace_Data{};
+    std::vector<Trace_Entry> m_Trace_Table{1};
+    Trace_Entry m_Current_Trace_Data{};
 
     // ---- AVI state ----
     std::unique_ptr<clsAVIInfo> m_AVI_Info;
@@ -895,6 +1174,14 @@ private:
     // ---- Benchmarks and picture utilities ----
     Picture_Utilities m_Utilities;
     int32_t m_Previous_Frame_in_store = 0;
+
+    // ==== Dormant writers, swing analysis and the text stream ====
+    bool m_Pelk_header = false;
+    // The frame whose swing-trace record the current trace record holds; 0 when none.
+    int32_t m_Current_Trace_Frame = 0;
+    bool m_Deinterlaced = false;  // nothing sets it
+    int32_t m_Trimmed_End = 0;    // nothing sets it
+    std::vector<uint8_t> m_Text_Chunk_Copy;  // Get_Text_buffer's bytes
 };
 
 // The program's recording object, created on first use.

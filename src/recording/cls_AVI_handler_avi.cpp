@@ -3,6 +3,7 @@
 #include "recording/cls_AVI_handler.h"
 
 #include "platform/dialogs.h"
+#include "platform/dv_format.h"
 #include "recording/AVI_index.h"
 #include "recording/Timecode_module.h"
 #include "recording/clsAVIInfo.h"
@@ -28,6 +29,18 @@ constexpr int64_t Input_Past_End = 62;
 
 bool Is_Video_Chunk(const std::string& id) { return id == "00db" || id == "00dc" || id == "00__"; }
 
+// A picture size that a file states, checked before anything is sized by it: no larger than
+// the DV codec makes (720 x 576, or 720 x 480), 0 for a size the file leaves open. A height
+// below 0 is the height of a picture stored top row first.
+void Check_Stated_Picture_Size(int64_t width, int64_t height) {
+    if (width >= 0 && width <= platform::kDvWidth && height >= -platform::kDvPalHeight &&
+        height <= platform::kDvPalHeight)
+        return;
+    Raise(errInvalidCall, "The picture size in the file (" + std::to_string(width) + " x " + std::to_string(height) +
+                              ") is larger than the DV codec makes (" + std::to_string(platform::kDvWidth) + " x " +
+                              std::to_string(platform::kDvPalHeight) + ")");
+}
+
 // Reads exactly `count` bytes at `offset`; a header block that the file does not hold is error 62.
 void Read_Exactly(const Binary_File& file, int64_t offset, void* buffer, size_t count) {
     if (file.read_at(offset, buffer, count) < count) Raise(Input_Past_End);
@@ -42,6 +55,8 @@ bool cls_AVI_handler::Open_AVI_File(const std::string& path) {
     m_File_name = path;
     clsAVIInfo& info = AVI_Info();
     info.ReadFile(path);
+    Check_Stated_Picture_Size(info.Width(), info.Height());
+    if (const BITMAPINFOHEADER* stored = info.bmi_address()) Check_Stated_Picture_Size(stored->biWidth, stored->biHeight);
 
     m_Chunk_Offset = 0;
     m_Frame_Length = 0;
@@ -202,6 +217,18 @@ void cls_AVI_handler::Read_Headers() {
 
 // ---- Reading an AVI frame ----
 
+int64_t cls_AVI_handler::Video_Chunk_Offset(const cls_IDX& entry) const {
+    const int64_t movi = m_AVI_Info ? m_AVI_Info->MovieOffset() : 0;
+    switch (m_Index_Base) {
+        case Index_Base::Movi_Relative: return entry.dwChunkOffset + movi;
+        case Index_Base::Absolute: return entry.dwChunkOffset;
+        // Read where the base was found.
+        case Index_Base::Iavs: return entry.dwChunkOffset + movi + 4;
+        case Index_Base::None: break;
+    }
+    return m_Chunk_Offset;
+}
+
 bool cls_AVI_handler::Read_AVI_Frame(int32_t frame) {
     if (m_File_name.empty()) return false;
     // Without a base the frame would come from an OpenDML standard index, which is never read.
@@ -211,13 +238,7 @@ bool cls_AVI_handler::Read_AVI_Frame(int32_t frame) {
     const cls_IDX& entry = m_Video_Index[static_cast<size_t>(frame - 1)];
     const int64_t movi = AVI_Info().MovieOffset();
     m_Frame_Length = entry.dwChunkLength;
-    switch (m_Index_Base) {
-        case Index_Base::Movi_Relative: m_Chunk_Offset = entry.dwChunkOffset + movi; break;
-        case Index_Base::Absolute: m_Chunk_Offset = entry.dwChunkOffset; break;
-        // Read where the base was found.
-        case Index_Base::Iavs: m_Chunk_Offset = entry.dwChunkOffset + movi + 4; break;
-        case Index_Base::None: break;
-    }
+    m_Chunk_Offset = Video_Chunk_Offset(entry);
     // A dropped frame: the frame before stays in the buffer.
     if (m_Frame_Length == 0) return false;
 

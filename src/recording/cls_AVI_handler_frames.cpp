@@ -151,8 +151,14 @@ void cls_AVI_handler::Do_Read_DV_extra_data() {
 }
 
 void cls_AVI_handler::Get_Current_Trace_data(int32_t frame) {
-    if (frame >= 0 && static_cast<size_t>(frame) < m_Trace_Table.size())
+    // The record stays as it was when the table has no entry for the frame; it then belongs to
+    // no frame, and the trace edits take the frame's own record instead.
+    if (frame >= 0 && static_cast<size_t>(frame) < m_Trace_Table.size()) {
         m_Current_Trace_Data = m_Trace_Table[static_cast<size_t>(frame)];
+        m_Current_Trace_Frame = frame;
+    } else {
+        m_Current_Trace_Frame = 0;
+    }
 }
 
 const uint8_t* cls_AVI_handler::Extra_Data_Addr() const {

@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "recording/drive_type.h"
+#include "recording/rewrite_journal.h"
 #include "support/errors.h"
 #include "support/file_helpers.h"
 #include "support/globals.h"
@@ -62,6 +63,10 @@ bool cls_AVI_handler::Open_File_Body(const std::string& path) {
         Trace_Line("*OF1, filename = " + path);
         return false;
     }
+    // A header rewrite that a failure or a kill interrupted is undone before anything is read.
+    if (Recover_Interrupted_Rewrite(path) == Journal_Recovery::Failed)
+        MsgBox("The header of this recording was left half-written and could not be put back: " + path,
+               platform::vbOKOnly | platform::vbExclamation);
     if (Large_File_Size(path) < Least_File_Length) {
         MsgBox("Corrupt file, (Invalid file length)", platform::vbOKOnly);
         if (Trap_Errors) {
@@ -156,6 +161,17 @@ void cls_AVI_handler::Set_Frame_Counts(int64_t frames) {
     // A count below zero is no count; one above 32 bits is refused as an overflow.
     m_num_frames = to_int32(std::max<int64_t>(0, frames));
     m_Num_fields = to_int32(2 * int64_t{m_num_frames});
+}
+
+void cls_AVI_handler::Keep_To_Frames_Held(int64_t first_frame_offset) {
+    const int64_t frame_span = int64_t{m_Num_Video_streams} * m_Frame_Bytes;
+    if (frame_span <= 0) return;
+    const int64_t held = first_frame_offset < 0 ? 0 : std::max<int64_t>(0, m_File_size - first_frame_offset) / frame_span;
+    if (held >= m_num_frames) return;
+    MsgBox("The file holds " + std::to_string(held) + " of the " + std::to_string(m_num_frames) +
+               " frames its header says; it may have been cut short. Only the frames it holds are shown: " + m_File_name,
+           platform::vbOKOnly | platform::vbExclamation);
+    Set_Frame_Counts(held);
 }
 
 int16_t cls_AVI_handler::Checked_Stream_Count(int64_t count) const {

@@ -3,7 +3,6 @@
 #include "recording/cls_AVI_handler.h"
 
 #include "support/errors.h"
-#include "support/text_helpers.h"
 #include "support/trace.h"
 
 #include <algorithm>
@@ -31,6 +30,7 @@ bool cls_AVI_handler::Open_QD_File(const std::string& path) {
     Read_Stream_Info();
     Set_Frame_Counts(header.Frames_no());
     Set_PAL_Geometry();
+    Keep_To_Frames_Held(m_QDX_file_header.data_offset);
 
     m_Decode_Format.biWidth = 720;
     m_Decode_Format.biHeight = 576;
@@ -61,6 +61,7 @@ bool cls_AVI_handler::Open_VDV_File(const std::string& path) {
     m_Num_Video_streams = Checked_Stream_Count(m_VDV_header.Stream_Count());
     Set_Frame_Counts(m_VDV_header.Frame_Count());
     Set_PAL_Geometry();
+    Keep_To_Frames_Held(m_VDV_header.Record_Length());
     m_video_codec = "CDVC";
     m_Decode_Format = Bitmap_Info_Header(720, 576, 24, FourCC_Of("CDVC"), PAL_Frame_Bytes);
     m_Source_Format.biCompression = FourCC_Of("CDVC");
@@ -74,11 +75,9 @@ bool cls_AVI_handler::Open_VDV_File(const std::string& path) {
 void cls_AVI_handler::Rewrite_DV_header() {
     boxed([](const RuntimeError& e) { return std::to_string(e.number()) + " Error rewrite DV header" + e.description(); },
           [&] {
-              if (!File_open()) Raise(errBadFileName);
               // The first bytes of any other recording are its own header: a vdv record there
               // would destroy it.
-              if (Kind_Of_Suffix(File_Suffix(m_file.path())) != Recording_Kind::VDV)
-                  Raise(errInvalidCall, "The open recording is no vdv file");
+              Require_Open_Kind(Recording_Kind::VDV, "vdv");
               if (m_Read_only) Raise(errPermissionDenied);
               m_file.write_at(0, m_VDV_header.bytes.data(), m_VDV_header.bytes.size());
               m_file.flush();

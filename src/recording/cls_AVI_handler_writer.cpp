@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "recording/Timecode_module.h"
+#include "recording/rewrite_journal.h"
 #include "support/byte_helpers.h"
 #include "support/error_report.h"
 #include "support/errors.h"
@@ -108,6 +109,7 @@ bool cls_AVI_handler::Write_XML_header_Body() {
     // A qd recording that is not open is opened for the rewrite only, never created.
     if (Is_Read_Only(m_File_name)) Raise(errPermissionDenied);
     Binary_File file(m_File_name, Binary_File::Mode::Read_Write);
+    if (Recover_Interrupted_Rewrite(file) == Journal_Recovery::Failed) Raise(57);
     std::array<uint8_t, QDX_file_header::Size> bytes{};
     file.read_filled(0, bytes.data(), bytes.size());
     m_QDX_file_header = QDX_file_header::From_Bytes(bytes.data());
@@ -129,12 +131,19 @@ bool cls_AVI_handler::Write_QD_Header_Text(Binary_File& file, const std::string&
     }
     std::string area = text;
     area.append(static_cast<size_t>(QD_Header_Padding), '\0');
-    file.write_at(text_offset, area.data(), area.size());
-    // The length goes last: until it is written the file describes the old text, which ends at
-    // a zero byte at the latest where the new one ends.
-    m_QDX_file_header.xml_length = Header_Document().XML_len();
-    Write_QDX_header_To(file);
-    file.flush();
+    // The length goes last: until it is written the file describes the old text. The rewrite is
+    // failure-atomic, so a full disk, a failed write or a kill never leaves a mix of the two.
+    QDX_file_header file_header = m_QDX_file_header;
+    file_header.magic = {'Q', 'D', 'X', '1'};
+    file_header.xml_length = Header_Document().XML_len();
+    const auto header_bytes = file_header.To_Bytes();
+    const Byte_Patch patches[] = {
+        {text_offset, area},
+        {0, std::string_view(reinterpret_cast<const char*>(header_bytes.data()), header_bytes.size())},
+    };
+    Rewrite_Failure_Atomic(file, patches);
+    m_QDX_file_header = file_header;
+    m_XML_Start = QDX_file_header::Size + 1;
     return true;
 }
 
@@ -156,8 +165,8 @@ bool cls_AVI_handler::Write_AVI_Header_Text(const std::string& text) {
     std::string area = text;
     area.append(static_cast<size_t>(std::min<int64_t>(QD_Header_Padding, room - static_cast<int64_t>(text.size()))),
                 '\0');
-    m_file.write_at(chunk + 8, area.data(), area.size());
-    m_file.flush();
+    const Byte_Patch patches[] = {{chunk + 8, area}};
+    Rewrite_Failure_Atomic(m_file, patches);
     return true;
 }
 

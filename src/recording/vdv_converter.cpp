@@ -11,8 +11,6 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 #include <vector>
 
 namespace kv {
@@ -35,12 +33,6 @@ public:
 private:
     bool shown_;
 };
-
-bool Same_File(const std::string& a, const std::string& b) {
-    if (a == b) return true;
-    std::error_code error;
-    return std::filesystem::equivalent(a, b, error);
-}
 
 }  // namespace
 

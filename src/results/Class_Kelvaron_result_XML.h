@@ -34,14 +34,17 @@ public:
 
     // A new document with the skeleton above; initiated_at is the local date and time now.
     void Initialize_DOM();
-    // Replaces the document by the file's content (text nodes kept as written, the encoding its
-    // declaration names). A missing or unreadable file leaves an empty document; the result
-    // says whether the file was loaded, for callers that want to know.
+    // Replaces the document by the file's content (text nodes kept as written, decoded by the
+    // encoding its declaration names, wherever the declaration stands). A missing or unreadable
+    // file leaves an empty document, and so does one whose bytes are not in the encoding it
+    // names (UTF-8 or Latin-1), with a message; the result says whether the file was loaded,
+    // for callers that want to know.
     bool Load_Existing_XML(const std::string& File_name);
     // The path Serialize writes to.
     void XML_Filename(const std::string& path);
     // Saves the document whole to XML_Filename in the encoding its declaration names. A failure
     // is reported (while error trapping is on) and gives false; the file then stays as it was.
+    // A document that would not load again from what it writes is not saved.
     bool Serialize();
     // The document's text, as it would be saved, as UTF-8.
     std::string XML() const;

@@ -2,6 +2,7 @@
 #include "results/Class_Kelvaron_result_XML.h"
 
 #include "header/xml_text.h"
+#include "platform/dialogs.h"
 #include "results/result_xml_nodes.h"
 #include "results/whole_file.h"
 #include "support/errors.h"
@@ -53,6 +54,37 @@ bool Is_Whitespace_Text(const pugi::xml_node& node) {
     return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
+bool Starts_With_Byte_Order_Mark(std::string_view bytes) {
+    for (std::string_view mark : {std::string_view("\xEF\xBB\xBF"), std::string_view("\xFE\xFF"),
+                                  std::string_view("\xFF\xFE"), std::string_view("\0\0\xFE\xFF", 4)})
+        if (bytes.substr(0, mark.size()) == mark) return true;
+    return false;
+}
+
+enum class Decoding { Loaded, Not_Well_Formed, Not_Its_Encoding };
+
+// Loads the bytes of a result file by the encoding its declaration names, wherever the
+// declaration stands: the parser's own detection looks only at the first bytes and would take
+// a Latin-1 file whose declaration follows a blank line for UTF-8. A byte order mark decides
+// by itself. A file whose bytes are not in the named encoding, or that names one we do not
+// write, is not loaded.
+Decoding Decode_Result_Text(std::string_view bytes, pugi::xml_document& document) {
+    if (Starts_With_Byte_Order_Mark(bytes))
+        return document.load_buffer(bytes.data(), bytes.size(), Load_Options, pugi::encoding_auto)
+                   ? Decoding::Loaded
+                   : Decoding::Not_Well_Formed;
+    // Every byte is a Latin-1 character: this finds the declaration in any file that is
+    // well-formed at all, and is the document when that is what it declares.
+    if (!document.load_buffer(bytes.data(), bytes.size(), Load_Options, pugi::encoding_latin1))
+        return Decoding::Not_Well_Formed;
+    const std::string encoding = Declared_Encoding(document);
+    if (Is_Latin1_Name(encoding)) return Decoding::Loaded;
+    if (!Is_Utf8_Name(encoding) || !Is_Valid_Utf8(bytes)) return Decoding::Not_Its_Encoding;
+    return document.load_buffer(bytes.data(), bytes.size(), Load_Options, pugi::encoding_utf8)
+               ? Decoding::Loaded
+               : Decoding::Not_Well_Formed;
+}
+
 }  // namespace
 
 bool Class_Kelvaron_result_XML::Load_Existing_XML(const std::string& File_name) {
@@ -60,12 +92,14 @@ bool Class_Kelvaron_result_XML::Load_Existing_XML(const std::string& File_name) 
     std::ostringstream content;
     if (in) content << in.rdbuf();
     const std::string bytes = content.str();
-    // The automatic detection honours a byte order mark and a Latin-1 declaration.
-    if (!in || !document_.load_buffer(bytes.data(), bytes.size(), Load_Options, pugi::encoding_auto)) {
-        document_.reset();
-        return false;
-    }
-    return true;
+    const Decoding decoding = in ? Decode_Result_Text(bytes, document_) : Decoding::Not_Well_Formed;
+    if (decoding == Decoding::Loaded) return true;
+    document_.reset();
+    if (decoding == Decoding::Not_Its_Encoding)
+        MsgBox("The result file is not written in the encoding its declaration names and was not loaded: " +
+                   File_name,
+               platform::vbOKOnly | platform::vbExclamation);
+    return false;
 }
 
 bool Class_Kelvaron_result_XML::Declared_Latin1() const { return Is_Latin1_Name(Declared_Encoding(document_)); }
@@ -95,7 +129,13 @@ std::string Class_Kelvaron_result_XML::Encoded_Text() const {
 
 bool Class_Kelvaron_result_XML::Serialize() {
     return guarded("Serialize of Class Module Class_Kelvaron_result_XML", [&] {
-        Write_File_Whole(file_name_, Encoded_Text());
+        const std::string bytes = Encoded_Text();
+        // Never a file that this class cannot load again (a name that has no Latin-1 form under
+        // a Latin-1 declaration, say): the one on disk stays as it was.
+        pugi::xml_document check;
+        if (Decode_Result_Text(bytes, check) != Decoding::Loaded)
+            Raise(errInvalidCall, "The result document would not load again once saved and was not saved");
+        Write_File_Whole(file_name_, bytes);
         return true;
     });
 }

@@ -1,5 +1,6 @@
 // The controls and menus of the results window, placed as designed (twips, shown in pixels).
 #include "results/Frm_results.h"
+#include "results/path_label.h"
 
 #include "support/twips_canvas.h"
 
@@ -154,8 +155,10 @@ void Frm_results::Create_Controls() {
     }
     Opt_exp_format[1]->setChecked(true);
     Frm_export_folder = frame(Frm_export, "Frm_export_folder", "Export folder", 120, 1680, 1695, 1575);
-    Lbl_export_folder = label(Frm_export_folder, "Lbl_export_folder", "c-folder", 120, 300, 1455, 735);
-    Lbl_export_folder->setWordWrap(true);
+    // The folder's path shown whole, however long: broken at any character, shortened in the
+    // middle when the box cannot hold it all (the tool tip holds the whole path).
+    Lbl_export_folder = named(new Path_Label("c-folder", Frm_export_folder), "Lbl_export_folder");
+    place(Lbl_export_folder, 120, 300, 1455, 735);
     Lbl_export_folder->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Text_remote = named(new QLineEdit(Frm_export_folder), "Text_remote");
     place(Text_remote, 120, 1080, 1455, 375);
@@ -169,7 +172,6 @@ void Frm_results::Create_Controls() {
     Frm_export_mess->hide();
 
     client->setMouseTracking(true);
-    setFixedHeight(px(Client_Height) + menuBar()->sizeHint().height());
 }
 
 void Frm_results::Create_Menus() {
@@ -191,6 +193,8 @@ void Frm_results::Create_Menus() {
     item_maped_drive = item(menu_debug, "item_maped_drive", "Get mapped drive");
     item_test_position = item(menu_debug, "item_test_position", "Test position");
     item_load_results = item(menu_debug, "item_load_results", "Load results");
+    // The designed inner height below the menu bar, measured now that the bar has its menus.
+    setFixedHeight(px(Client_Height) + menuBar()->sizeHint().height());
 }
 
 }  // namespace kv

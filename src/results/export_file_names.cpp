@@ -2,7 +2,10 @@
 
 #include "support/errors.h"
 #include "support/paths.h"
+#include "support/text_codec.h"
 #include "support/text_helpers.h"
+
+#include <QChar>
 
 namespace kv {
 
@@ -13,6 +16,20 @@ constexpr size_t Word_Length = 4;  // "Heat" and "heat"
 std::string File_Part(const std::string& path) {
     const size_t separator = path.find_last_of("/\\");
     return separator == std::string::npos ? path : path.substr(separator + 1);
+}
+
+// Path separators, and the characters that are not shown but change what is shown: controls,
+// format characters (right-to-left overrides and marks, zero-width characters, ...) and line
+// and paragraph separators. With them a name could pretend to end in another suffix.
+bool Replaced_In_File_Names(char32_t code) {
+    if (code == '/' || code == '\\') return true;
+    switch (QChar::category(code)) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph: return true;
+        default: return false;
+    }
 }
 
 }  // namespace
@@ -32,9 +49,19 @@ std::string Heat_number_from_Filename(const std::string& File_name) {
 }
 
 std::string Contained_File_Name(const std::string& name) {
-    std::string contained = name;
-    for (char& c : contained)
-        if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '_';
+    std::string contained;
+    contained.reserve(name.size());
+    for (size_t i = 0; i < name.size();) {
+        const size_t at = i;
+        const char32_t code = Next_Code_Point(name, i);
+        if (code == Replacement_Character && i == at + 1) {
+            contained += name[at];  // a byte of no UTF-8 sequence stays as it is
+        } else if (Replaced_In_File_Names(code)) {
+            contained += '_';
+        } else {
+            contained.append(name, at, i - at);
+        }
+    }
     return contained;
 }
 

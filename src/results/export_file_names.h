@@ -13,8 +13,9 @@ inline constexpr const char* Result_File_Prefix = "KV_Result_Heat";
 // not the folders above it. "K1_heat12_2010.qd2" gives "12".
 std::string Heat_number_from_Filename(const std::string& File_name);
 
-// A file name that stays one name: path separators ("/" and "\") and control characters
-// become "_".
+// A file name that stays one name and shows what it is: path separators ("/" and "\"),
+// control characters and the invisible characters that change how a name is shown (format
+// characters such as right-to-left overrides, line and paragraph separators) become "_".
 std::string Contained_File_Name(const std::string& name);
 
 // "KV_Result_Heat" + heat id + ".csv", where from the third character on every ":", "-" and ","

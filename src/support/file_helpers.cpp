@@ -30,6 +30,12 @@ bool Folder_Exists(const std::string& path) {
     return !path.empty() && fs::is_directory(path, error);
 }
 
+bool Same_File(const std::string& a, const std::string& b) {
+    if (a == b) return true;
+    std::error_code error;
+    return fs::equivalent(a, b, error);
+}
+
 bool Is_Read_Only(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return false;

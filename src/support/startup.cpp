@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/program_end.h"
 #include "support/errors.h"
 #include "support/file_helpers.h"
 #include "support/globals.h"
@@ -82,6 +83,9 @@ void Kelvaron_exit() {
             if (Loaded_Forms::Count() >= before) break;  // a window that keeps coming back
         }
         if (Taskbar_Hidden) Show_Taskbar(true);
+        // Unloaded windows may live on hidden (the results window, the preview, the error
+        // report): the program ends here all the same.
+        platform::program_end().end_event_loop(0);
         Trace_Line("******Canoe_exit end");
     });
 }

@@ -37,6 +37,78 @@ std::string Latin1_To_Utf8(std::string_view latin1) {
     return out;
 }
 
+// The code point that begins at `i`, moving `i` past it; a byte that begins no valid sequence
+// reads as U+FFFD and is passed over alone.
+char32_t Next_Code_Point(std::string_view text, size_t& i) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    if (lead < 0x80) {
+        ++i;
+        return lead;
+    }
+    size_t length = 0;
+    char32_t code = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        length = 2;
+        code = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3;
+        code = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4;
+        code = lead & 0x07;
+    } else {
+        ++i;
+        return Replacement_Character;
+    }
+    if (i + length > text.size()) {
+        ++i;
+        return Replacement_Character;
+    }
+    for (size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[i + k]);
+        if ((next & 0xC0) != 0x80) {
+            ++i;
+            return Replacement_Character;
+        }
+        code = (code << 6) | (next & 0x3F);
+    }
+    static constexpr char32_t shortest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < shortest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+        ++i;
+        return Replacement_Character;
+    }
+    i += length;
+    return code;
+}
+
+void Append_Utf8(std::string& out, char32_t code) {
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+bool Is_Valid_Utf8(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        const size_t at = i;
+        // A replacement character that stands in the text takes three bytes; one for a byte
+        // that begins no valid sequence takes one.
+        if (Next_Code_Point(text, i) == Replacement_Character && i == at + 1) return false;
+    }
+    return true;
+}
+
 size_t Char_Count(std::string_view utf8) {
     size_t count = 0;
     for (char ch : utf8)

@@ -10,6 +10,15 @@ namespace kv {
 std::string Utf8_To_Latin1(std::string_view utf8);
 // Latin-1 bytes to UTF-8.
 std::string Latin1_To_Utf8(std::string_view latin1);
+inline constexpr char32_t Replacement_Character = 0xFFFD;
+// The code point that begins at `i` of a UTF-8 text, moving `i` past it; a byte that begins no
+// valid sequence (overlong forms and surrogates included) reads as U+FFFD and is passed over
+// alone.
+char32_t Next_Code_Point(std::string_view utf8, size_t& i);
+// Appends a code point as UTF-8.
+void Append_Utf8(std::string& out, char32_t code);
+// True when every byte belongs to a valid UTF-8 sequence.
+bool Is_Valid_Utf8(std::string_view text);
 // Number of characters of a UTF-8 text (what the original counted with Len).
 size_t Char_Count(std::string_view utf8);
 

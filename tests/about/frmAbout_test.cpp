@@ -12,6 +12,7 @@
 #include "support/globals.h"
 #include "support/system_queries.h"
 #include "support/text_helpers.h"
+#include "support/window_helpers.h"
 
 #include "kv_test.h"
 
@@ -176,9 +177,11 @@ TEST_F(FrmAboutTest, AProductPictureThatIsNotThereIsError326) {
 
 TEST_F(FrmAboutTest, UnloadedTheNextShowingLoadsItAgain) {
     about->Show_About_Box();
+    EXPECT_TRUE(IsLoaded("frmAbout"));
     about->Model().Unload();
     EXPECT_FALSE(about->isVisible());
     EXPECT_FALSE(about->Model().Loaded());
+    EXPECT_FALSE(IsLoaded("frmAbout"));
     DV_Codec_Name = "dvsd";
     about->Show_About_Box();
     EXPECT_EQ(label("Lbl_fourcc"), "DV fourcc: dvsd");

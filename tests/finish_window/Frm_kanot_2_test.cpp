@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -78,7 +79,8 @@ TEST_F(FrmKanot2Test, TheStartUpLaysOutTheTurnedPictureAndHidesTheMenus) {
     EXPECT_EQ(form.Frm_play->geometry().bottom() + 1, 720);
     EXPECT_EQ(form.frm_DV_AUX->x(), 586);
     EXPECT_EQ(form.height(), 720 + 65);
-    EXPECT_EQ(form.width(), 833);  // (816 * 15 + 250) twips
+    // (816 * 15 + 250) twips, and wider by what the panels need to show their values whole.
+    EXPECT_EQ(form.width(), 833 + form.frm_DV_AUX->width() - 230);
     EXPECT_EQ(Overlay_DIB().Width(), 576);
     EXPECT_EQ(Overlay_DIB().Height(), 720);
     EXPECT_FALSE(form.Chk_reverse_lanes->isEnabled());
@@ -109,7 +111,8 @@ TEST_F(FrmKanot2Test, TheUprightLayoutAfterTheTurnedOneKeepsTheWindowsHeight) {
     form.Arrange_layout(false);
     EXPECT_EQ(form.Picture_large->geometry(), QRect(0, 0, 720, 576));
     EXPECT_EQ(form.height(), 785);
-    EXPECT_EQ(form.width(), 977);  // (960 * 15 + 250) twips
+    // (960 * 15 + 250) twips, and wider by what the panels need to show their values whole.
+    EXPECT_EQ(form.width(), 977 + form.frm_DV_AUX->width() - 230);
     EXPECT_EQ(form.Picture_logo->y(), form.Frm_options->geometry().bottom() + 1 + 5);
     EXPECT_EQ(form.Frm_play->y(), form.Frm_time->geometry().bottom() + 1 + 5);
     EXPECT_EQ(Overlay_DIB().Width(), 720);
@@ -174,7 +177,19 @@ TEST_F(FrmKanot2Test, TheNewestFilesSubmenuRefreshesWhenItOpens) {
     const auto items = form.findChildren<QAction*>("item_Open_Newest");
     EXPECT_EQ(items[0]->text(), "[no files]");
     EXPECT_EQ(items[1]->text(), "");
-    EXPECT_TRUE(items[3]->isVisible());
+    EXPECT_TRUE(items[0]->isVisible());
+    // The entries without a file are hidden: they would do nothing.
+    EXPECT_FALSE(items[1]->isVisible());
+    EXPECT_FALSE(items[3]->isVisible());
+}
+
+TEST_F(FrmKanot2Test, TheCameraTimeIsShownWhole) {
+    create_settings_file();
+    Frm_kanot_2& form = load();
+    form.Lbl_cam_time->setText("2010-06-12 10:31:43");
+    const QFontMetrics metrics(form.Lbl_cam_time->font());
+    EXPECT_LE(metrics.horizontalAdvance(form.Lbl_cam_time->text()), form.Lbl_cam_time->width());
+    EXPECT_LE(form.Lbl_cam_time->geometry().right(), form.frm_DV_AUX->contentsRect().right());
 }
 
 TEST_F(FrmKanot2Test, ANewestFileNameShowsItsAmpersandAsItself) {
@@ -264,6 +279,9 @@ TEST_F(FrmKanot2Test, FileExitAsksAndClosesTheWindow) {
     EXPECT_FALSE(form.isVisible());
     EXPECT_FALSE(form.Model().Loaded());
     EXPECT_EQ(Loaded_Forms::Count(), 0u);
+    // The windows that live on hidden (the results window, the preview, the error report) do
+    // not keep the program running: its event loop is ended.
+    EXPECT_EQ(program_end.event_loop_codes(), std::vector<int>{0});
 }
 
 }  // namespace

@@ -91,6 +91,20 @@ TEST_F(OpenRecordingTest, AHeatOpensWithItsSliderRangeLabelsMarkersAndFlags) {
     EXPECT_THAT(dialogs.prompt_texts(), IsEmpty());
 }
 
+// A recording cut short (a full disk, a copy that broke off): the slider offers the fields the
+// file holds, not black fields without a time, and the operator is told once.
+TEST_F(OpenRecordingTest, ARecordingShorterThanItsHeaderOffersTheFieldsItHolds) {
+    const std::string path = heat("cut.qd2", 5);
+    fs::resize_file(path, 100005 + 3 * 144000 + 5000);  // frames 1 to 3 whole
+    dialogs.answer_message("The file holds 3 of the 5 frames its header says; it may have been cut short. Only the "
+                           "frames it holds are shown: " + path,
+                           platform::vbOK);
+    model().Open_Recording(path);
+    ASSERT_TRUE(recording().File_open());
+    EXPECT_EQ(window.slider_min, 1);
+    EXPECT_EQ(window.slider_max, 6);
+}
+
 TEST_F(OpenRecordingTest, TheHeadersOtherFlagsAndStartLaneAreTakenAsTheyAre) {
     tools::Header_Spec header = Heat_Header();
     header.lanes_visible = "False";

@@ -31,7 +31,10 @@ TEST(FillRecentFilesTest, TheDesignItemsGetFileNamesFromTheTwentiethCharacter) {
     Fill_Recent_Files(items, {"2010-04-18 11:11:05heat 2.qd2", "2010-04-18 10:00:00heat 1.qd2"});
     EXPECT_EQ(Captions(items), (std::vector<std::string>{"heat 2.qd2", "heat 1.qd2", "", ""}));
     EXPECT_TRUE(items[0].visible);
-    EXPECT_FALSE(items[3].visible);  // nothing hides an item, nor shows an unused one
+    EXPECT_TRUE(items[1].visible);
+    // The items without a file are hidden: an empty entry would do nothing.
+    EXPECT_FALSE(items[2].visible);
+    EXPECT_FALSE(items[3].visible);
 }
 
 TEST(FillRecentFilesTest, NoEntryGivesNoFilesInTheFirstItem) {
@@ -39,6 +42,8 @@ TEST(FillRecentFilesTest, NoEntryGivesNoFilesInTheFirstItem) {
     items[1].caption = "old.qd2";
     Fill_Recent_Files(items, {});
     EXPECT_EQ(Captions(items), (std::vector<std::string>{"[no files]", "", "", ""}));
+    EXPECT_TRUE(items[0].visible);
+    EXPECT_FALSE(items[1].visible || items[2].visible || items[3].visible);
 }
 
 class RecentFilesTest : public FinishWindowModelTest {

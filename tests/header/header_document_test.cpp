@@ -123,6 +123,43 @@ TEST_F(HeaderDocumentTest, ATextThatDoesNotParseLeavesTheDocumentEmptyWithoutAWo
     // The fixture fails the test for any error report or prompt.
 }
 
+// Heat records nested one in another, as a hostile header of 1.4 MB holds them: every lookup of a
+// lane result searched every nested record's whole subtree again, and the 48 lookups after an
+// open froze the window for many minutes. A header nests five deep; one nested far deeper loads
+// as a text that does not parse, and every lookup fails at once.
+std::string Nested_Heat_Records(int depth) {
+    std::string text = "<QDX_header><num_streams>1</num_streams><kelvaron>";
+    for (int level = 0; level < depth; ++level)
+        text += "<heat_record id=\"1\"><lane_record id=\"" + std::to_string(level % 16) +
+                "\"><heat_time_mill>1</heat_time_mill><click_time_mill>2</click_time_mill><goal_field>3</goal_field>"
+                "</lane_record>";
+    for (int level = 0; level < depth; ++level) text += "</heat_record>";
+    return text + "</kelvaron></QDX_header>";
+}
+
+TEST_F(HeaderDocumentTest, AHeaderNestedFarDeeperThanAnyHeaderLoadsAsNoHeader) {
+    const std::string hostile = Nested_Heat_Records(9000);
+    ASSERT_GT(hostile.size(), 1400000u);
+    Cls_XML_header header;
+    header.XML_string(hostile);
+    EXPECT_TRUE(header.is_Kelvaron()) << "the text is kept for the content tests";
+    EXPECT_EQ(header.XML_string(), "");
+    for (int16_t lane = 0; lane < 16; ++lane) {
+        EXPECT_EQ(Error_Of([&] { header.Heat_result(1, lane); }), errObjectNotSet);
+        EXPECT_EQ(Error_Of([&] { header.Heat_Click_time(1, lane); }), errObjectNotSet);
+        EXPECT_EQ(Error_Of([&] { header.Heat_Goal_Field(1, lane); }), errObjectNotSet);
+    }
+
+    // Up to 64 elements deep a header loads, and its nested heat records answer as before.
+    // Under QDX_header and kelvaron, with a lane record and its fields inside the deepest.
+    const int deepest = Cls_XML_header::Max_Element_Nesting - 4;
+    header.XML_string(Nested_Heat_Records(deepest));
+    EXPECT_EQ(header.Streams_no(), 1);
+    for (int16_t lane = 0; lane < 16; ++lane) EXPECT_EQ(header.Heat_Goal_Field(1, lane), 3) << lane;
+    header.XML_string(Nested_Heat_Records(deepest + 1));
+    EXPECT_EQ(Error_Of([&] { header.Streams_no(); }), errObjectNotSet);
+}
+
 TEST_F(HeaderDocumentTest, XmlLenCountsTheLastSerialisationOnly) {
     Cls_XML_header header;
     header.XML_string("<a><num_lanes>6</num_lanes></a>");

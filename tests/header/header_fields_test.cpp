@@ -85,6 +85,18 @@ TEST_F(HeaderFieldsTest, ReadingFields) {
                                      "</lane_record></heat_record><heat_record id=\"2\"><lane_record id=\"3\">" +
                                      Element("goal_field", "22") + "</lane_record></heat_record>"),
          Reads([](auto& h) { return h.Heat_Goal_Field(2, 3); }), "22"},
+        // A lane record counts for every heat record it lies in, and the first in the text wins.
+        {"lane in a heat inside another", Regatta("<heat_record id=\"2\"><heat_record id=\"1\"><lane_record id=\"3\">" +
+                                                  Element("goal_field", "13") + "</lane_record></heat_record></heat_record>"),
+         Reads([](auto& h) { return h.Heat_Goal_Field(2, 3) * 100 + h.Heat_Goal_Field(1, 3); }), "1313"},
+        {"lane deeper down", Heat("1", "<lanes><x><lane_record id=\"4\">" + Element("goal_field", "7") + "</lane_record></x></lanes>"),
+         Reads([](auto& h) { return h.Heat_Goal_Field(1, 4); }), "7"},
+        {"lane outside its heat", Regatta("<heat_record id=\"1\"/><lane_record id=\"3\">" + Element("goal_field", "9") + "</lane_record>"),
+         Reads([](auto& h) { return h.Heat_Goal_Field(1, 3); }), "error 91"},
+        {"first lane in the text", Regatta("<heat_record id=\"1\"><lane_record id=\"3\"/><heat_record id=\"1\"><lane_record id=\"3\">" +
+                                           Element("goal_field", "1") + "</lane_record></heat_record><lane_record id=\"3\">" +
+                                           Element("goal_field", "2") + "</lane_record></heat_record>"),
+         Reads([](auto& h) { return h.Heat_Goal_Field(1, 3); }), "1"},
         {"missing element", Header(""), Reads([](auto& h) { return int32_t{h.Streams_no()}; }), "error 91"},
         {"lane position", Regatta(Element("lane_x_12", "345") + Element("lane_y_12", "-7")),
          Reads([](auto& h) { return h.Lane_pos_X(12) * 1000 + h.Lane_pos_Y(12); }), "344993"},

@@ -238,9 +238,9 @@ TEST_F(DisplayTest, AStreamOutsideOneToThreeIsReported) {
 
 TEST_F(DisplayTest, AFrameThatCannotBeReadLeavesNoPictureAndNoTime) {
     const std::string path = numbered(3);
-    Cut_File(path, Data + 2 * Frame + Frame / 2);  // frame 3 is only half there
     cls_AVI_handler recording;
     ASSERT_TRUE(recording.Open_File(path));
+    Cut_File(path, Data + 2 * Frame + Frame / 2);  // frame 3 is only half there now
     for (bool rotate : {false, true}) {
         SCOPED_TRACE(rotate ? "turned" : "flat");
         QImage box = rotate ? Picture_Box(576, 720) : Picture_Box(720, 576);
@@ -448,9 +448,9 @@ TEST_F(DisplayTest, MembersNothingCallsDrawWhatTheySay) {
 
 TEST_F(DisplayTest, PlaybackOfAFrameThatCannotBeReadIsBlack) {
     const std::string path = numbered(2);
-    Cut_File(path, Data + Frame + 100);
     cls_AVI_handler recording;
     ASSERT_TRUE(recording.Open_File(path));
+    Cut_File(path, Data + Frame + 100);
     QImage box = Picture_Box(720, 576);
     ASSERT_EQ(recording.Draw_frame(1, &box, false, 1, nullptr, false), Result::Drawn);
     EXPECT_EQ(recording.Draw_frame(2, &box, false, 1, nullptr, false), Result::Read_Failed);

@@ -5,6 +5,8 @@
 #include "../tools/file_range.h"
 #include "recording_files.h"
 
+#include <filesystem>
+
 namespace kv::test {
 namespace {
 
@@ -77,14 +79,12 @@ TEST_F(FrameReadingTest, FrameNumbersOutsideTheRecording) {
 }
 
 TEST_F(FrameReadingTest, AFrameTheFileDoesNotHoldIsAFailedRead) {
-    Recording_Spec plan = Quick_Plan(3, 2);
-    tools::Header_Spec header;
-    header.num_frames = 5;  // the header promises more than the file holds
-    header.num_streams = 2;
-    plan.xml = tools::Build_Header_XML(header);
+    const std::string path = qd("short.qd2", Quick_Plan(5, 2));
     cls_AVI_handler recording;
-    ASSERT_TRUE(recording.Open_File(qd("short.qd2", plan)));
+    ASSERT_TRUE(recording.Open_File(path));
     EXPECT_EQ(recording.num_frames(), 5);
+    // The file loses its end while it is open (a copy of it still being made, say).
+    std::filesystem::resize_file(path, 100005 + 3 * 2 * 144000 + 1000);
 
     ASSERT_TRUE(recording.Read_Frame(3, 2)) << "the last frame's bytes are all there";
     ASSERT_TRUE(recording.Capture_Record().has_value());
@@ -93,6 +93,49 @@ TEST_F(FrameReadingTest, AFrameTheFileDoesNotHoldIsAFailedRead) {
     EXPECT_TRUE(recording.Frame_Data().empty());
     EXPECT_FALSE(recording.Capture_Record().has_value()) << "no race time from a frame that is not there";
     EXPECT_FALSE(recording.Frame_Stamp().has_value());
+}
+
+// A recording cut short (a full disk, a copy that broke off) offers the frames its file holds,
+// not fields that are not there, and the operator is told once.
+TEST_F(FrameReadingTest, ARecordingShorterThanItsHeaderOffersTheFramesItHolds) {
+    Recording_Spec plan = Quick_Plan(3, 2);
+    tools::Header_Spec header;
+    header.num_frames = 5;  // the header promises more than the file holds
+    header.num_streams = 2;
+    plan.xml = tools::Build_Header_XML(header);
+    const std::string path = qd("short.qd2", plan);
+    // Frame 3 of stream 2 is not whole: frame 3 is not held.
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) - 1);
+    dialogs.answer_message("The file holds 2 of the 5 frames its header says; it may have been cut short. Only the "
+                           "frames it holds are shown: " + path,
+                           platform::vbOK);
+    cls_AVI_handler recording;
+    ASSERT_TRUE(recording.Open_File(path));
+    EXPECT_EQ(recording.num_frames(), 2);
+    EXPECT_EQ(recording.Num_fields(), 4);
+    EXPECT_EQ(recording.Header_Document().Frames_no(), 5) << "the header stays as the file has it";
+    ASSERT_TRUE(recording.Read_Frame(2, 2));
+    ASSERT_TRUE(recording.Read_Frame(5, 1)) << "beyond the end reads the last frame held";
+    EXPECT_EQ(recording.Frame_in_store(), 2);
+    EXPECT_TRUE(recording.Capture_Record().has_value());
+
+    // The same for a vdv file's record.
+    const std::string vdv = temp_path("short.vdv");
+    Write_VDV(vdv, {.streams = 2, .frames = 3});
+    std::filesystem::resize_file(vdv, 21974 + 2 * 2 * 144000 + 10);
+    dialogs.answer_message("The file holds 2 of the 3 frames its header says; it may have been cut short. Only the "
+                           "frames it holds are shown: " + vdv,
+                           platform::vbOK);
+    ASSERT_TRUE(recording.Open_File(vdv));
+    EXPECT_EQ(recording.num_frames(), 2);
+
+    // A header that says no frames still opens with none; a whole file says nothing.
+    for (int64_t frames : {0, 3}) {
+        header.num_frames = frames;
+        plan.xml = tools::Build_Header_XML(header);
+        ASSERT_TRUE(recording.Open_File(qd("whole.qd2", plan)));
+        EXPECT_EQ(recording.num_frames(), frames);
+    }
 }
 
 TEST_F(FrameReadingTest, FramesWithoutACaptureRecordHaveNoRaceTime) {

@@ -97,5 +97,40 @@ TEST_F(HostileFileTest, RawDvOfAnyLength) {
     }
 }
 
+// A picture size larger than the codec makes is refused at the open, before anything is sized
+// by it: 20000 x 35000 would make a field step allocate gigabytes, and 0x80000000 overflows
+// the rectangles of the display.
+TEST_F(HostileFileTest, PictureSizesBeyondTheCodecAreRefusedAtTheOpen) {
+    const std::string content = Read_File_Bytes(Fixture("pal_audio_info_qdxm.avi"));
+    const size_t avih = content.find("avih") + 8;
+    const size_t strf = content.find("strf") + 8;
+    struct Claim {
+        const char* what;
+        size_t offset;
+        uint32_t value;
+        std::string size;
+    };
+    const Claim claims[] = {
+        {"stored format width", strf + 4, 20000, "20000 x 576"},
+        {"stored format height", strf + 8, 35000, "720 x 35000"},
+        {"stored format width", strf + 4, 0x80000000, "-2147483648 x 576"},
+        {"stored format height", strf + 8, 0x80000000, "720 x -2147483648"},
+        {"stored format height", strf + 8, 577, "720 x 577"},
+        {"main header width", avih + 32, 20000, "20000 x 576"},
+        {"main header height", avih + 36, 0x80000000, "720 x 2147483648"},
+    };
+    for (const Claim& claim : claims) {
+        SCOPED_TRACE(std::string(claim.what) + " " + claim.size);
+        const std::string path = patched(content, claim.offset, claim.value, "huge.avi");
+        dialogs.answer_message("File: " + path + " Open error! \r\n5 The picture size in the file (" + claim.size +
+                                   ") is larger than the DV codec makes (720 x 576)",
+                               platform::vbOK);
+        EXPECT_FALSE(recording.Open_File(path));
+        EXPECT_FALSE(recording.File_open());
+    }
+    // The sizes the codec makes open as before.
+    EXPECT_TRUE(recording.Open_File(patched(content, strf + 8, 480, "ntsc_sized.avi")));
+}
+
 }  // namespace
 }  // namespace kv::test

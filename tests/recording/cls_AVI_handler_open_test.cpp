@@ -159,7 +159,7 @@ TEST_F(OpenFileTest, OpenCases) {
              return path;
          },
          false, open_error_of(subscript)},
-        {"avi claiming a frame width beyond 16 bits",
+        {"avi claiming a frame width beyond what the codec makes",
          [&] {
              const std::string movi = Movie_List(Chunk("00dc", "frame-1!"));
              Main_Header_Fields main;
@@ -169,7 +169,8 @@ TEST_F(OpenFileTest, OpenCases) {
              Write_File_Bytes(path, Avi_File(main, Dv_Video_Stream(), movi + idx1));
              return path;
          },
-         false, open_error_of("6 Overflow")},
+         false,
+         open_error_of("5 The picture size in the file (100000 x 576) is larger than the DV codec makes (720 x 576)")},
     };
 
     for (const Open_Case& c : cases) {
@@ -262,13 +263,15 @@ TEST_F(OpenFileTest, QdRecordingGivesItsHeaderStreamsAndGeometry) {
 }
 
 TEST_F(OpenFileTest, HeaderFrameCountsBeyond16BitsAndZero) {
-    Recording_Spec plan = Quick_Plan(2);
+    Recording_Spec plan = Quick_Plan(40000);
+    plan.written_frames = 2;  // a sparse file of 40000 frames
     plan.xml = header_text(1, 40000);
     cls_AVI_handler recording;
     ASSERT_TRUE(recording.Open_File(qd("long.qd2", plan)));
     EXPECT_EQ(recording.num_frames(), 40000);
     EXPECT_EQ(recording.Num_fields(), 80000);
 
+    plan = Quick_Plan(2);
     plan.xml = header_text(1, 0);
     ASSERT_TRUE(recording.Open_File(qd("none.qd2", plan)));
     EXPECT_EQ(recording.num_frames(), 0);

@@ -12,6 +12,7 @@
 #include "display_recordings.h"
 
 #include <gmock/gmock.h>
+#include <filesystem>
 
 namespace kv::test {
 namespace {
@@ -208,6 +209,9 @@ TEST_F(UtilitiesTest, FramesThatWouldNotFitIntoMemoryAreRefused) {
         recording.Header_Document().Frames_no(10'000'000);  // 12 TB of pictures
         ASSERT_TRUE(recording.Write_XML_header());
     }
+    // A sparse file that holds them all: a recording holding fewer than its header says offers
+    // only the frames it holds.
+    std::filesystem::resize_file(path, 100005 + int64_t{10'000'000} * 144000);
     cls_AVI_handler recording;
     ASSERT_TRUE(recording.Open_File(path));
     ASSERT_EQ(recording.num_frames(), 10'000'000);

@@ -7,7 +7,10 @@
 
 #include "recording_writer_files.h"
 
+#include "platform/file_writes.h"
+
 #include <filesystem>
+#include <sys/resource.h>
 
 namespace kv::test {
 namespace {
@@ -122,6 +125,33 @@ TEST_F(WriterTest, AppendFailuresAreReportedAndCreateNothing) {
     expect_one_report("append_dv_frame of cls_avi_handler", errInvalidCall);
     EXPECT_EQ(recording.DV_frames_appended(), 0);
     EXPECT_EQ(std::filesystem::file_size(temp_path("short.qd2")), 100005u);
+}
+
+// Appending frames to a recording that reaches the file-size limit (ulimit -f): the program goes
+// on and the failed write is reported like any other, instead of being ended by SIGXFSZ.
+TEST_F(WriterTest, AFileSizeLimitIsAFailedWriteNotTheEndOfTheProgram) {
+    const std::string path = temp_path("limited.qd2");
+    auto append_until_the_limit = [&] {
+        std::filesystem::remove(path);  // left by the run before
+        const rlimit limit{300000, 300000};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        cls_AVI_handler recording;
+        recording.File_name(path);
+        if (!recording.Create_File()) std::_Exit(2);
+        recording.Initiate_file();
+        if (!recording.Append_DV_frame(frame_bytes(1))) std::_Exit(3);  // ends at 244005 bytes
+        const bool second = recording.Append_DV_frame(frame_bytes(2));
+        const std::vector<std::string> reports = take_error_reports();
+        const bool told = reports.size() == 1 && reports[0].find("error description: 61, Disk full") != std::string::npos;
+        std::_Exit(!second && told ? 0 : 4);
+    };
+    EXPECT_EXIT(append_until_the_limit(), ::testing::KilledBySignal(SIGXFSZ), "") << "what the limit does by itself";
+    EXPECT_EXIT(
+        {
+            platform::Report_Writes_Beyond_The_Size_Limit();
+            append_until_the_limit();
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(WriterTest, FramesWrittenAtTheWritePosition) {

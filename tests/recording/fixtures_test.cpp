@@ -7,11 +7,8 @@
 #include "recording/clsAVIInfo.h"
 #include "support/file_helpers.h"
 
+#include "ffprobe.h"
 #include "kv_test.h"
-
-#include <QProcess>
-#include <QStandardPaths>
-#include <map>
 
 namespace kv::test {
 namespace {
@@ -131,20 +128,6 @@ TEST_F(FixtureTest, WithoutAQdxmChunkNoHeaderText) {
 
 // ---- against ffprobe ----
 
-std::map<std::string, std::string> Ffprobe(const std::string& path) {
-    QProcess probe;
-    probe.start("ffprobe", {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
-                            "stream=width,height,nb_read_frames:stream_tags=timecode:format_tags=timecode,title,comment",
-                            "-of", "default=nw=1", QString::fromStdString(path)});
-    std::map<std::string, std::string> values;
-    if (!probe.waitForFinished(30000) || probe.exitCode() != 0) return values;
-    for (const QString& line : QString::fromUtf8(probe.readAllStandardOutput()).split('\n')) {
-        const qsizetype equals = line.indexOf('=');
-        if (equals > 0) values[line.left(equals).toStdString()] = line.mid(equals + 1).trimmed().toStdString();
-    }
-    return values;
-}
-
 std::string Timecode_As_Ffprobe_Writes_It() {
     const DV_Header_Results& r = DV_Header();
     char text[32];
@@ -154,7 +137,7 @@ std::string Timecode_As_Ffprobe_Writes_It() {
 }
 
 TEST_F(FixtureTest, RawDvAgreesWithFfprobe) {
-    if (QStandardPaths::findExecutable("ffprobe").isEmpty()) GTEST_SKIP() << "ffprobe is not installed";
+    if (!Ffprobe_Installed()) GTEST_SKIP() << "ffprobe is not installed";
     const struct {
         const char* name;
         int64_t frame_bytes;
@@ -171,7 +154,7 @@ TEST_F(FixtureTest, RawDvAgreesWithFfprobe) {
 }
 
 TEST_F(FixtureTest, AviAgreesWithFfprobe) {
-    if (QStandardPaths::findExecutable("ffprobe").isEmpty()) GTEST_SKIP() << "ffprobe is not installed";
+    if (!Ffprobe_Installed()) GTEST_SKIP() << "ffprobe is not installed";
     for (const char* name : {"pal_audio_info.avi", "pal_audio_info_qdxm.avi"}) {
         auto probe = Ffprobe(Fixture(name));
         ASSERT_FALSE(probe.empty()) << name;

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenuBar>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -68,6 +69,18 @@ private:
     std::optional<Frm_results> window_;
     std::optional<Heat_Results> heat_;
 };
+
+// The window holds its controls below its menu bar: the export frame with its button is whole.
+TEST_F(FrmResultsTest, TheWindowIsTallEnoughForItsMenuBarAndEveryControl) {
+    Frm_results& form = this->form();
+    form.show();
+    const QPoint export_bottom = form.Frm_export->mapTo(&form, QPoint(0, form.Frm_export->height()));
+    EXPECT_LE(export_bottom.y(), form.height());
+    const QPoint button_bottom = form.Cmd_export->mapTo(&form, QPoint(0, form.Cmd_export->height()));
+    EXPECT_LE(button_bottom.y(), form.height());
+    EXPECT_GT(form.menuBar()->height(), 0);
+    form.hide();
+}
 
 TEST_F(FrmResultsTest, EveryControlAndMenuCarriesItsName) {
     Frm_results& form = this->form();

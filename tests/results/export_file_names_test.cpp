@@ -53,6 +53,28 @@ TEST_F(ExportFileNamesTest, NoHeatIdOrRecordingPathPutsTheFileOutsideTheFolder) 
     }
 }
 
+// A right-to-left override makes "KV_Result_Heat1<RLO>vsc.exe" show as "...exe.csv"; the
+// invisible characters that change how a name is shown are replaced like control characters.
+TEST_F(ExportFileNamesTest, InvisibleCharactersThatChangeHowANameIsShownAreReplaced) {
+    const struct {
+        const char* id;
+        const char* name;
+    } cases[] = {
+        {"1\u202Egpj.exe", "KV_Result_Heat1_gpj.exe.csv"},                  // right-to-left override
+        {"1\u2066\u2067\u2068\u2069", "KV_Result_Heat1____.csv"},          // isolates
+        {"1\u200B\u200D\u200E\u200F\uFEFF", "KV_Result_Heat1_____.csv"},   // zero width, marks, no-break
+        {"1\u00AD\u061C", "KV_Result_Heat1__.csv"},                        // soft hyphen, Arabic letter mark
+        {"1\u2028\u2029", "KV_Result_Heat1__.csv"},                        // line and paragraph separators
+        {"1\u0085\u009B", "KV_Result_Heat1__.csv"},                        // controls beyond ASCII
+        {"1\x7F\x01", "KV_Result_Heat1__.csv"},
+        // Letters of any script stay.
+        {"V\u00E4xj\u00F6 \u05D0\u0628 \u6C34", "KV_Result_HeatV\u00E4xj\u00F6 \u05D0\u0628 \u6C34.csv"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CSV_Export_File_Name(c.id), c.name) << c.id;
+    EXPECT_EQ(XML_Export_File_Name("2\u202Elmx.exe"), "KV_Result_Heat2_lmx.exe.xml");
+    EXPECT_EQ(XML_Export_File_Name("2\xE5"), "KV_Result_Heat2\xE5.xml") << "a byte of no UTF-8 sequence stays";
+}
+
 TEST_F(ExportFileNamesTest, AnEmptyHeatGivesTheNameWithoutNumber) {
     EXPECT_EQ(CSV_Export_File_Name(""), "KV_Result_Heat.csv");
     EXPECT_EQ(XML_Export_Path("/mnt/results", "/rec/Heat 3.qd2"), "/mnt/results/KV_Result_Heat.xml");

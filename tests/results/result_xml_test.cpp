@@ -277,6 +277,65 @@ TEST_F(ResultXmlTest, AFileDeclaredLatin1LoadsAndIsSavedAsLatin1Again) {
                                      "</race>\r\n");
 }
 
+// A Latin-1 file whose declaration follows a blank line: read as UTF-8 it lost its accented text,
+// and its accented element name made the saved file unloadable.
+TEST_F(ResultXmlTest, ALatin1FileIsReadByItsDeclarationWhereverItStandsAndSavedLoadable) {
+    const std::string path = in_folder("latin1_late.xml");
+    Write_File_Bytes(path, "\r\n<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n<race><raceinfo>\r\n"
+                           "<event>V\xE4xj\xF6</event><racetype> </racetype><anm\xE4rkning>\xC5</anm\xE4rkning>"
+                           "</raceinfo><heats/><results/></race>\r\n");
+    Class_Kelvaron_result_XML document;
+    ASSERT_TRUE(document.Load_Existing_XML(path));
+    EXPECT_THAT(document.XML(), HasSubstr("<event>V\u00E4xj\u00F6</event>"));
+    EXPECT_THAT(document.XML(), HasSubstr("<anm\u00E4rkning>\u00C5</anm\u00E4rkning>"));
+    document.XML_Filename(path);
+    document.RaceType("marathon");
+    ASSERT_TRUE(document.Serialize());
+    EXPECT_EQ(Read_File_Bytes(path), "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n<race><raceinfo>\r\n"
+                                     "<event>V\xE4xj\xF6</event><racetype>marathon</racetype><anm\xE4rkning>\xC5"
+                                     "</anm\xE4rkning></raceinfo><heats/><results/></race>\r\n");
+    Class_Kelvaron_result_XML again;
+    ASSERT_TRUE(again.Load_Existing_XML(path));
+    EXPECT_EQ(again.XML(), document.XML());
+}
+
+TEST_F(ResultXmlTest, AFileNotInTheEncodingItNamesIsRefusedWithAMessage) {
+    const struct {
+        const char* what;
+        std::string bytes;
+    } files[] = {
+        {"Latin-1 bytes declared UTF-8", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><race><event>\xE5</event></race>"},
+        {"Latin-1 bytes without a declaration", "<race><event>\xE5</event></race>"},
+        {"an encoding we do not write", "<?xml version=\"1.0\" encoding=\"UTF-16\"?><race/>"},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.what);
+        const std::string path = in_folder("refused.xml");
+        Write_File_Bytes(path, file.bytes);
+        dialogs.answer_message(
+            "The result file is not written in the encoding its declaration names and was not loaded: " + path,
+            platform::vbOK);
+        Class_Kelvaron_result_XML document;
+        document.Initialize_DOM();
+        EXPECT_FALSE(document.Load_Existing_XML(path));
+        EXPECT_EQ(document.XML(), "");
+    }
+}
+
+TEST_F(ResultXmlTest, ADocumentThatWouldNotLoadAgainIsNotSaved) {
+    // The byte order mark makes the file UTF-8 whatever its declaration says; under the
+    // Latin-1 declaration the euro sign in the element name has no form a parser takes.
+    const std::string path = in_folder("mark.xml");
+    const std::string old_bytes = "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"iso-8859-1\"?><race><n\xE2\x82\xAC/></race>";
+    Write_File_Bytes(path, old_bytes);
+    Class_Kelvaron_result_XML document;
+    ASSERT_TRUE(document.Load_Existing_XML(path));
+    document.XML_Filename(path);
+    EXPECT_FALSE(document.Serialize());
+    EXPECT_THAT(take_error_reports(), ElementsAre(HasSubstr("would not load again once saved")));
+    EXPECT_EQ(Read_File_Bytes(path), old_bytes);
+}
+
 TEST_F(ResultXmlTest, AFailedSaveIsReportedAsAFailure) {
     Class_Kelvaron_result_XML document;
     document.Initialize_DOM();

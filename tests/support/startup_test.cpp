@@ -74,6 +74,7 @@ TEST_F(StartupTest, ExitAsksAndCancelChangesNothing) {
     Kelvaron_exit();
     EXPECT_FALSE(Exiting);
     EXPECT_TRUE(unloaded.empty());
+    EXPECT_FALSE(program_end.event_loop_ended());
     EXPECT_EQ(dialogs.log().back().title, "Kelvaron Exit");
     EXPECT_EQ(dialogs.log().back().style, platform::vbOKCancel | platform::vbDefaultButton2);
     EXPECT_TRUE(IsLoaded("FRM_KANOT_2"));
@@ -94,6 +95,9 @@ TEST_F(StartupTest, ExitUnloadsEveryWindowInLoadOrder) {
     EXPECT_TRUE(Exiting);
     EXPECT_EQ(unloaded, (std::vector<std::string>{"frm_kanot_2", "Frm_results", "QDX_error_form"}));
     EXPECT_EQ(Loaded_Forms::Count(), 0u);
+    // The program ends although unloaded windows may live on hidden.
+    EXPECT_EQ(program_end.event_loop_codes(), std::vector<int>{0});
+    EXPECT_FALSE(program_end.ended()) << "not at once: the windows unload first";
     ASSERT_FALSE(trace.lines().empty());
     EXPECT_NE(trace.lines().front().find("********Canoe_exit start\t"), std::string::npos);
     EXPECT_NE(trace.lines().back().find("******Canoe_exit end\t"), std::string::npos);

@@ -84,6 +84,7 @@ TEST_F(SampleHeatTest, ShortSampleRecordingHoldsHeaderRecordsAndMovingBoats) {
     EXPECT_GT(std::stoi(at("//goal_y_1")), 0);
     EXPECT_EQ(at("//lane_x_1"), "28");
     EXPECT_EQ(at("//b_lanes_visible"), "True");
+    EXPECT_EQ(at("//b_lanes_locked"), "True") << "ready to time: a press on a marker attaches a time";
     const Sample_Boat& lane3 = heat.boats[2];
     ASSERT_EQ(lane3.lane, 3);
     const int64_t finish_field = Sample_Finish_Field(heat, lane3);

@@ -1,6 +1,7 @@
 #pragma once
 // The recording generator: DV frames with distinct fields, capture records, camera metadata
-// packs, XML header texts and qd recordings, for tests, benchmarks and the sample recording.
+// packs, XML header texts, qd recordings and DV in AVI files, for tests, benchmarks and the sample recording.
+#include "generator/avi_file.h"
 #include "generator/capture_record.h"
 #include "generator/dv_codec.h"
 #include "generator/dv_metadata.h"

@@ -262,6 +262,9 @@ Header_Spec Sample_Header(const Sample_Heat& heat) {
         h.lane_positions[static_cast<size_t>(lane)] = {m.x(), m.y()};
     }
     h.event_name = heat.event_name;
+    // A heat ready to time, as the capture station leaves it: a press on a lane marker attaches a
+    // time; markers are dragged only once the lanes are unlocked.
+    h.lanes_locked = "True";
     h.num_lanes = heat.lanes;
     h.start_lane = 1;
     Heat_Spec& heat1 = h.heats[0];

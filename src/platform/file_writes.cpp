@@ -1,0 +1,59 @@
+#include "platform/file_writes.h"
+
+#include "platform/seam.h"
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace kv::platform {
+namespace {
+
+class SystemFileWrites final : public FileWrites {
+public:
+    ssize_t write_at(int fd, const void* bytes, size_t count, off_t offset) override {
+        return ::pwrite(fd, bytes, count, offset);
+    }
+    int sync(int fd) override { return ::fsync(fd); }
+    int reserve(int fd, off_t offset, off_t count) override {
+        return ::fallocate(fd, FALLOC_FL_KEEP_SIZE, offset, count);
+    }
+};
+
+}  // namespace
+
+FileWrites& FileWrites::real() {
+    static SystemFileWrites instance;
+    return instance;
+}
+
+FileWrites& file_writes() { return Seam<FileWrites>::get(); }
+
+void Report_Writes_Beyond_The_Size_Limit() { std::signal(SIGXFSZ, SIG_IGN); }
+
+bool FailingFileWrites::fails_now() {
+    ++calls_;
+    if (calls_ < fail_at_ || (calls_ > fail_at_ && !every_later_)) return false;
+    if (mode_ == Mode::Kill) ::raise(SIGKILL);
+    ++failures_;
+    errno = error_;
+    return true;
+}
+
+ssize_t FailingFileWrites::write_at(int fd, const void* bytes, size_t count, off_t offset) {
+    if (fails_now()) return -1;
+    return FileWrites::real().write_at(fd, bytes, count, offset);
+}
+
+int FailingFileWrites::sync(int fd) {
+    if (fails_now()) return -1;
+    return FileWrites::real().sync(fd);
+}
+
+int FailingFileWrites::reserve(int fd, off_t offset, off_t count) {
+    if (fails_now()) return -1;
+    return FileWrites::real().reserve(fd, offset, count);
+}
+
+}  // namespace kv::platform

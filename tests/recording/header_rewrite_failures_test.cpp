@@ -1,0 +1,201 @@
+// A header rewrite that breaks off anywhere (a full disk, a failed write or flush, the program
+// killed) leaves the recording holding its old header or its new one, never a mix: every call
+// that changes the disk is failed in turn, and a child process is killed before each of them.
+#include "platform/file_writes.h"
+#include "platform/seam.h"
+#include "recording/cls_AVI_handler.h"
+#include "recording/rewrite_journal.h"
+#include "support/errors.h"
+
+#include "recording_writer_files.h"
+
+#include <cerrno>
+#include <csignal>
+#include <filesystem>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace kv::test {
+namespace {
+
+using platform::FailingFileWrites;
+
+// Longer than the old text by far: the new one reaches into the part of the header area that
+// the old one never used.
+const std::string New_Event_Name(20000, 'N');
+
+tools::Header_Spec Old_Heat() {
+    tools::Header_Spec header;
+    header.event_name = "Old heat";
+    return header;
+}
+
+class HeaderRewriteFailureTest : public KvTest {
+protected:
+    void SetUp() override {
+        KvTest::SetUp();
+        path = Write_Plain_QD(temp_path("heat.qd2"), 2, Old_Heat());
+        old_file = Read_File_Bytes(path);
+        // The file as a rewrite that does not break off leaves it.
+        const std::string copy = temp_path("reference.qd2");
+        std::filesystem::copy_file(path, copy);
+        cls_AVI_handler reference;
+        EXPECT_TRUE(reference.Open_File(copy));
+        EXPECT_TRUE(reference.Event_name(New_Event_Name));
+        reference.Close_File();
+        new_file = Read_File_Bytes(copy);
+        ASSERT_NE(new_file, old_file);
+    }
+
+    // Rewrites the header with the new event name while `writes` stands in for the disk.
+    bool rewrite_through(platform::FileWrites& writes) {
+        cls_AVI_handler recording;
+        EXPECT_TRUE(recording.Open_File(path));
+        platform::ScopedSeam<platform::FileWrites> seam(&writes);
+        return recording.Event_name(New_Event_Name);
+    }
+
+    // Opens the recording as the program does and checks that it holds one header whole.
+    void expect_old_or_new_header(const std::string& context) {
+        cls_AVI_handler reader;
+        ASSERT_TRUE(reader.Open_File(path)) << context;
+        const std::string file = Read_File_Bytes(path);
+        EXPECT_TRUE(file == old_file || file == new_file) << context;
+        const std::string name = reader.Event_name();
+        EXPECT_TRUE(name == "Old heat" || name == New_Event_Name) << context;
+        EXPECT_EQ(name == New_Event_Name, file == new_file) << context;
+        EXPECT_FALSE(std::filesystem::exists(Rewrite_Journal_Path(path))) << context << ": the open undoes and forgets";
+    }
+
+    std::string path;
+    std::string old_file;
+    std::string new_file;
+};
+
+TEST_F(HeaderRewriteFailureTest, EveryFailedWriteLeavesTheOldHeaderAndTheCallerIsTold) {
+    for (int64_t n = 1;; ++n) {
+        SCOPED_TRACE("call " + std::to_string(n) + " fails");
+        FailingFileWrites writes(n, EIO);
+        const bool written = rewrite_through(writes);
+        // Written means the new header is in the file; not written means the caller was told and
+        // the old one was put back at once, with the journal gone.
+        EXPECT_EQ(Read_File_Bytes(path), written ? new_file : old_file);
+        EXPECT_EQ(take_error_reports().size(), written ? 0u : 1u);
+        EXPECT_FALSE(std::filesystem::exists(Rewrite_Journal_Path(path)));
+        if (!writes.failed()) {
+            EXPECT_TRUE(written);
+            EXPECT_GE(n, 6) << "reserve, journal, write, flush, ...";
+            break;
+        }
+        expect_old_or_new_header("after failing call " + std::to_string(n));
+        Write_File_Bytes(path, old_file);
+    }
+}
+
+TEST_F(HeaderRewriteFailureTest, WhenTheDiskStaysBrokenTheNextOpenPutsTheOldHeaderBack) {
+    for (int64_t n = 1;; ++n) {
+        SCOPED_TRACE("calls from " + std::to_string(n) + " on fail");
+        FailingFileWrites writes(n, EIO, FailingFileWrites::Mode::Fail, true);
+        const bool written = rewrite_through(writes);
+        take_error_reports();
+        if (!writes.failed()) {
+            EXPECT_TRUE(written);
+            break;
+        }
+        expect_old_or_new_header("after failing calls from " + std::to_string(n));
+        Write_File_Bytes(path, old_file);
+    }
+}
+
+TEST_F(HeaderRewriteFailureTest, AFullDiskRefusesTheRewriteBeforeAnyByteIsWritten) {
+    FailingFileWrites full(1, ENOSPC);
+    EXPECT_FALSE(rewrite_through(full));
+    EXPECT_EQ(full.calls(), 1) << "the room is reserved first";
+    const std::vector<std::string> reports = take_error_reports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].find("error description: 61, Disk full"), std::string::npos) << reports[0];
+    EXPECT_EQ(Read_File_Bytes(path), old_file);
+}
+
+TEST_F(HeaderRewriteFailureTest, AKilledProgramLeavesAHeaderThatTheNextOpenCompletes) {
+    for (int64_t n = 1;; ++n) {
+        SCOPED_TRACE("killed before call " + std::to_string(n));
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            FailingFileWrites killing(n, 0, FailingFileWrites::Mode::Kill);
+            _exit(rewrite_through(killing) ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        expect_old_or_new_header("killed before call " + std::to_string(n));
+        if (WIFEXITED(status)) {
+            EXPECT_EQ(WEXITSTATUS(status), 0);
+            EXPECT_EQ(Read_File_Bytes(path), new_file);
+            break;
+        }
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        Write_File_Bytes(path, old_file);
+    }
+}
+
+TEST_F(HeaderRewriteFailureTest, AJournalThatIsNotWholeIsForgottenAndTheFileLeftAlone) {
+    const std::string journal = Rewrite_Journal_Path(path);
+    for (const std::string& content : {std::string("KVJ1"), std::string("KVJ1") + std::string(40, '\x01'),
+                                       std::string(100, 'x')}) {
+        Write_File_Bytes(journal, content);
+        Write_File_Bytes(journal + ".part", "a journal never finished");
+        EXPECT_EQ(Recover_Interrupted_Rewrite(path), Journal_Recovery::None);
+        EXPECT_FALSE(std::filesystem::exists(journal));
+        EXPECT_FALSE(std::filesystem::exists(journal + ".part"));
+        EXPECT_EQ(Read_File_Bytes(path), old_file);
+    }
+}
+
+TEST_F(HeaderRewriteFailureTest, AJournalThatCannotBePutBackIsKeptAndTheOperatorTold) {
+    FailingFileWrites broken(7, EIO, FailingFileWrites::Mode::Fail, true);
+    EXPECT_FALSE(rewrite_through(broken));
+    take_error_reports();
+    ASSERT_TRUE(std::filesystem::exists(Rewrite_Journal_Path(path))) << "the rewrite broke off after the journal";
+    {
+        FailingFileWrites still_broken(1, EIO, FailingFileWrites::Mode::Fail, true);
+        platform::ScopedSeam<platform::FileWrites> seam(&still_broken);
+        dialogs.answer_message(
+            "The header of this recording was left half-written and could not be put back: " + path, platform::vbOK);
+        // The new text is in the file and the old length before it: no header loads from that.
+        dialogs.answer_message("File: " + path + " Open error! \r\n91 Object variable or With block variable not set",
+                               platform::vbOK);
+        cls_AVI_handler reader;
+        EXPECT_FALSE(reader.Open_File(path));
+        EXPECT_TRUE(std::filesystem::exists(Rewrite_Journal_Path(path)));
+    }
+    expect_old_or_new_header("once the disk works again");
+}
+
+TEST_F(HeaderRewriteFailureTest, AnAviHeaderChunkIsRewrittenAsWholly) {
+    const std::string avi = Write_AVI_With_Header(temp_path("heat.avi"), tools::Build_Header_XML(Old_Heat()), 30000);
+    const std::string before = Read_File_Bytes(avi);
+    for (int64_t n = 1;; ++n) {
+        SCOPED_TRACE("call " + std::to_string(n) + " fails");
+        FailingFileWrites writes(n, EIO);
+        bool written = false;
+        {
+            cls_AVI_handler recording;
+            ASSERT_TRUE(recording.Open_File(avi));
+            platform::ScopedSeam<platform::FileWrites> seam(&writes);
+            written = recording.Event_name(New_Event_Name);
+        }
+        take_error_reports();
+        cls_AVI_handler reader;
+        ASSERT_TRUE(reader.Open_File(avi));
+        EXPECT_EQ(reader.Event_name(), written ? New_Event_Name : "Old heat");
+        if (!written) {
+            EXPECT_EQ(Read_File_Bytes(avi), before);
+        }
+        if (!writes.failed()) break;
+        Write_File_Bytes(avi, before);
+    }
+}
+
+}  // namespace
+}  // namespace kv::test
