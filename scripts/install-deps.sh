@@ -10,6 +10,7 @@ packages=(
   libpugixml-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
+  poppler-utils
 )
 # scripts/fuzz.sh builds with clang and links libFuzzer: only when fuzzing is asked for.
 if [ "${KV_FUZZ_DEPS:-0}" = 1 ]; then

@@ -5,6 +5,7 @@
 #include "platform/picture_ops.h"
 #include "platform/resources.h"
 #include "platform/url_opener.h"
+#include "results/page_frame.h"
 #include "results/print_on_target.h"
 #include "results/print_state.h"
 #include "support/errors.h"
@@ -23,13 +24,11 @@ const char* const About_Notice_Text =
 
 namespace {
 constexpr int32_t errResourceNotFound = 326;
-// The product's logo, which the Help menu's "About" shows.
-constexpr const char* Product_Logo_Resource = "KELVARON_LOGGA";
 
 QImage Bitmap_Resource(const std::string& name) {
-    const std::optional<QImage> picture = platform::Load_Bitmap_Resource(name);
-    if (!picture) Raise(errResourceNotFound, "Resource with identifier '" + name + "' not found");
-    return *picture;
+    QImage picture = platform::Load_Bitmap_Resource(name);
+    if (picture.isNull()) Raise(errResourceNotFound, "Resource with identifier '" + name + "' not found");
+    return picture;
 }
 }  // namespace
 

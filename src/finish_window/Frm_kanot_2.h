@@ -84,7 +84,7 @@ public:
     void Update_Recent_Files() { Model().Update_Recent_Files(); }
     void menu_help_click() { Model().menu_help_click(); }
     void Run_Intro_Loop();
-    void P_Large_refresh();
+    void P_Large_refresh() override;
     void Close_File() { Model().Close_File(); }
     void Clear_file_Data() { Model().Clear_file_Data(); }
     void Load_Lanes_from_File() { Model().Load_Lanes_from_File(); }
@@ -163,6 +163,8 @@ public:
     std::string Start_Time_Caption() const override;
     std::string Current_Event_Name() const override;
     void Current_Event_Name(const std::string& name) override;
+    // Printing (Frm_kanot_2_printing.cpp).
+    QImage Take_Field_Picture() override;
 
     // ---- The Specials menu, the file properties window and the Debug menu (Frm_kanot_2_specials.cpp) ----
     void Show_File_Properties(const std::string& text) override;

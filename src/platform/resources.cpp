@@ -13,10 +13,8 @@ std::optional<std::vector<std::uint8_t>> Load_Resource_Data(int32_t number, std:
     return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
 }
 
-std::optional<QImage> Load_Bitmap_Resource(std::string_view name) {
-    QImage picture(QStringLiteral(":/BITMAP/%1").arg(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))));
-    if (picture.isNull()) return std::nullopt;
-    return picture;
+QImage Load_Bitmap_Resource(std::string_view name) {
+    return QImage(QStringLiteral(":/BITMAP/%1.bmp").arg(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))));
 }
 
 }  // namespace kv::platform

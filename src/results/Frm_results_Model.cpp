@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 #include "recording/cls_AVI_handler.h"
 #include "results/export_settings.h"
+#include "results/page_frame.h"
 #include "results/print_state.h"
 #include "results/print_surface.h"
 #include "support/errors.h"
@@ -136,10 +137,6 @@ void Frm_results_Model::Lbl_result_rank_MouseMove(int16_t Index) {
 }
 
 // ---- Menus ----
-
-void Frm_results_Model::item_print_results_Click() { Print_Results(); }
-void Frm_results_Model::item_print_Click() { PrintSingle(); }
-void Frm_results_Model::item_print_series_Click() { Print_Series(); }
 
 void Frm_results_Model::item_hide_Click() { Unload(); }
 

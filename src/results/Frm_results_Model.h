@@ -9,7 +9,8 @@
 //   Frm_results_Model.cpp             load, unload, rows, clicks and the menus
 //   Frm_results_Model_export.cpp      the export frame
 //   Frm_results_Model_correction.cpp  the start-time correction panel's displays
-//   Frm_results_Model_printing.cpp    the printouts started from the menus
+//   Frm_results_Model_printing.cpp    the print commands, the result list and the printer test
+//   Frm_results_Model_pictures.cpp    the single picture and the picture series
 #include "results/Frm_results_View.h"
 #include "results/Main_Window.h"
 #include "results/result_export.h"
@@ -22,6 +23,7 @@
 namespace kv {
 
 class Heat_Results;
+class Page_Frame;
 class cls_AVI_handler;
 
 // The window's name in the list of loaded windows and under [windowpos].
@@ -115,10 +117,27 @@ public:
     void Display_Corrected_Start_Time();
     void Deselect_Correction_Items();
 
-    // ---- Printouts (Frm_results_Model_printing.cpp) ----
-    void Print_Results();
+    // ---- Printouts (Frm_results_Model_printing.cpp, Frm_results_Model_pictures.cpp) ----
+    // True when a recording is open; otherwise "No file open!" is shown.
+    bool Check_File_Open();
+    // The print commands of the Form menu: each prints only with a recording open.
+    void Handle_Print_Single();
+    void Handle_Print_results();
+    // The result list with the pictures; then a pause that lets events through, and the focus
+    // to the preview window (not when the recording was closed or replaced, or the program is
+    // ending, meanwhile).
+    void Handle_Print_Series();
+    // The page frame on the print target; false when it could not be drawn.
+    bool Print_Static_Content();
+    // The place list of the heat as the rows show it, with the picture series below it when
+    // With_Series is set, on one page.
+    void Print_Results(bool With_Series);
+    // The picture the photo-finish window shows, under the heat and its field number.
     void PrintSingle();
-    void Print_Series();
+    // The finish picture of every placed boat in place order, in up to three rows below the
+    // printed list; the photo-finish window shows field 0 afterwards. False when it failed (the
+    // failure reported), so that the job is thrown away.
+    bool Print_Series();
 
 private:
     // A recording is open and the place of row Index has a finish time.
@@ -130,6 +149,8 @@ private:
     Heat_Results& heat_;
     Main_Window& main_window_;
     std::unique_ptr<Loaded_Form_Registration> registration_;
+    // Printing: the page frame and its scratch picture, made at the first printout.
+    std::unique_ptr<Page_Frame> page_frame_;
 };
 
 }  // namespace kv

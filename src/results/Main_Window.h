@@ -2,7 +2,9 @@
 // The photo-finish window (Frm_kanot_2) as the results window sees it: the field slider and the
 // picture that a click on a place moves and draws, the focus, the overlay that clearing the heat
 // redraws, the lane markers' times, the edge the results window docks at, the heat's start caption
-// and the event name the windows share. Frm_kanot_2 implements it; tests hand in a double.
+// and the event name the windows share, and the field picture the picture printouts print.
+// Frm_kanot_2 implements it; tests hand in a double.
+#include <QImage>
 #include <cstdint>
 #include <string>
 
@@ -34,6 +36,17 @@ public:
     // The event name shared by the windows, read and set.
     virtual std::string Current_Event_Name() const = 0;
     virtual void Current_Event_Name(const std::string& name) = 0;
+
+    // ---- Printing: the picture printouts build their pictures in the field picture ----
+    // The field slider's value: the field shown.
+    virtual int32_t Slider_Value() const = 0;
+    // The field picture without its picture and drawing.
+    virtual void Clear_Field_Picture() = 0;
+    // Repaints the field picture.
+    virtual void P_Large_refresh() = 0;
+    // What the field picture shows (field, overlay and what is written on it) becomes its
+    // picture and is given, at the picture box's size in pixels.
+    virtual QImage Take_Field_Picture() = 0;
 };
 
 }  // namespace kv

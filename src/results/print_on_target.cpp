@@ -2,6 +2,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/printers.h"
+#include "results/print_job.h"
 #include "results/print_state.h"
 #include "results/print_surface.h"
 #include "support/twips_canvas.h"
@@ -17,13 +18,15 @@ bool Print_On_Target(Print_State& print, const std::function<void(Twips_Canvas&)
         MsgBox("No printer availible");
         return false;
     }
+    // A job that fails on the way is thrown away, not left for the next one to send.
+    Print_Job job(print);
     // A page begins to print at the printed frame's top left corner, whatever an earlier job
     // left as the position.
     Twips_Canvas& page = print.Current_Print_Target().Canvas();
     page.CurrentX = print.Print_Margin_Left;
     page.CurrentY = print.Print_Margin_Top;
     draw(page);
-    print.Printer_End();
+    job.Finish();
     return true;
 }
 

@@ -81,6 +81,9 @@ struct Print_State {
     // stays the job's. Printer: the preview window is hidden, the document goes to the printer
     // and the application title is Saved_App_Title again.
     void Printer_End();
+    // Throws the current job away after a failure: nothing goes to the printer, the preview
+    // page is blank again and the application title is Saved_App_Title again. Never fails.
+    void Abort_Print_Job() noexcept;
 };
 
 // The application title, which names a job on the printer.

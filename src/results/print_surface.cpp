@@ -1,6 +1,7 @@
 #include "results/print_surface.h"
 
 #include "platform/printers.h"
+#include "results/print_picture.h"
 #include "results/print_state.h"
 #include "support/errors.h"
 
@@ -9,6 +10,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPicture>
 #include <QPrinter>
 
 namespace kv {
@@ -113,25 +115,51 @@ double Printer_Page::Height() { return Page_Size_Twips(printer()).height(); }
 
 Twips_Canvas& Printer_Page::Canvas() {
     if (!canvas_) {
-        QPrinter& device = printer();
-        device.setDocName(QGuiApplication::applicationDisplayName());
-        auto painter = std::make_unique<QPainter>();
-        if (!painter->begin(&device)) Raise(errPrinter, "Printer error");
-        painter_ = std::move(painter);
-        canvas_ = std::make_unique<Twips_Canvas>(*painter_, device.resolution());
+        printer();
+        document_name_ = QGuiApplication::applicationDisplayName();
+        page_ = std::make_unique<QPicture>();
+        painter_ = std::make_unique<QPainter>(page_.get());
+        painter_->setRenderHint(QPainter::Antialiasing);
+        painter_->setRenderHint(QPainter::TextAntialiasing);
+        // The page is recorded in twips.
+        canvas_ = std::make_unique<Twips_Canvas>(*painter_, Twips_Per_Inch);
     }
     return *canvas_;
 }
 
 void Printer_Page::End_Document() {
-    if (!painter_ && platform::printers().count() <= 0) Raise(errPrinter, "Printer error");
-    Release();
+    if (!painter_) {
+        if (platform::printers().count() <= 0) Raise(errPrinter, "Printer error");
+        Release();
+        return;
+    }
+    // Whatever happens below, the page does not stay for the next job.
+    struct Released_At_The_End {
+        Printer_Page& page;
+        ~Released_At_The_End() { page.Release(); }
+    } released{*this};
+    canvas_.reset();
+    painter_->end();
+    painter_.reset();
+    QPrinter& device = printer();
+    device.setDocName(document_name_);
+    QPainter out;
+    if (!out.begin(&device)) Raise(errPrinter, "Printer error");
+    out.setRenderHint(QPainter::Antialiasing);
+    out.setRenderHint(QPainter::TextAntialiasing);
+    out.setRenderHint(QPainter::SmoothPixmapTransform);
+    out.scale(device.resolution() / Twips_Per_Inch, device.resolution() / Twips_Per_Inch);
+    Play_Picture(out, *page_);
+    if (!out.end()) Raise(errPrinter, "Printer error");
 }
+
+void Printer_Page::Abort_Document() { Release(); }
 
 void Printer_Page::Release() {
     canvas_.reset();
     if (painter_) painter_->end();
     painter_.reset();
+    page_.reset();
     printer_.reset();
 }
 

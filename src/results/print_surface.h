@@ -6,10 +6,12 @@
 #include "support/twips_canvas.h"
 
 #include <QImage>
+#include <QString>
 #include <QSizeF>
 #include <cstdint>
 #include <memory>
 
+class QPicture;
 class QPrinter;
 
 namespace kv {
@@ -74,21 +76,28 @@ public:
     // The default printer's page size; error 482 when there is no printer.
     double Width() override;
     double Height() override;
+    // The page of the current document. The page is held until the document ends and only then
+    // goes to the printer, so that a job that fails half-way can be thrown away whole. The
+    // document is named after the application title when its first drawing starts.
     Twips_Canvas& Canvas() override;
 
     bool Document_Open() const { return painter_ != nullptr; }
     // Ends the document, which sends it to the printer; the next drawing starts a new one.
-    // Error 482 when there is no printer.
+    // Error 482 when there is no printer or it does not take the document.
     void End_Document();
-    // Lets go of the printer, ending an open document.
+    // Throws the document away unprinted and lets go of the printer.
+    void Abort_Document();
+    // Lets go of the printer; a document not ended is thrown away.
     void Release();
 
 private:
     QPrinter& printer();
 
     std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<QPicture> page_;
     std::unique_ptr<QPainter> painter_;
     std::unique_ptr<Twips_Canvas> canvas_;
+    QString document_name_;
 };
 
 // A printer's whole sheet in twips, in its orientation, from the paper size's own definition

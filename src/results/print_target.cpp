@@ -83,4 +83,18 @@ void Print_State::Printer_End() {
     });
 }
 
+void Print_State::Abort_Print_Job() noexcept {
+    try {
+        if (Print_Target != nullptr && Print_Target->Is_Printer()) {
+            The_Printer().Abort_Document();
+        } else if (Print_Target != nullptr) {
+            Preview_Picture().Empty_Picture();
+            Preview_Picture().Cls();
+        }
+        Set_App_Title(Saved_App_Title);
+    } catch (...) {
+        // Nothing is left to undo: a failed job must not fail its caller a second time.
+    }
+}
+
 }  // namespace kv

@@ -31,6 +31,12 @@ void Twips_Canvas::Set_Font_Size(double points) {
     apply_font();
 }
 
+void Twips_Canvas::Set_Font(const Font_State& state) {
+    font_ = state.font;
+    points_ = state.points;
+    apply_font();
+}
+
 void Twips_Canvas::Set_Bold(bool bold) {
     font_.setBold(bold);
     apply_font();

@@ -23,6 +23,13 @@ public:
     void Set_Bold(bool bold);
     void Set_Underline(bool underline);
     double Font_Size() const { return points_; }
+    // The font as a whole, to carry it over to another canvas of the same surface.
+    struct Font_State {
+        QFont font;
+        double points;
+    };
+    Font_State Font() const { return {font_, points_}; }
+    void Set_Font(const Font_State& state);
 
     // One print line: the text at the current position, then the position moves to the start
     // of the next line. A CRLF inside the text starts a new line, so a text ending in CRLF

@@ -1,6 +1,7 @@
 #include "support/widget_helpers.h"
 
 #include "support/errors.h"
+#include "support/font_fitting.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -83,14 +84,14 @@ int16_t Fit_Font_Size(QWidget* picture, const std::string& text) {
     const int32_t width = picture->contentsRect().width();
     const QString qtext = QString::fromStdString(text);
     QFont font = picture->font();
-    for (int size = 110; size >= 10; size -= 2) {
+    font.setFamily("Liberation Sans");  // metric-compatible with Arial
+    const int16_t fitted = Fitting_Font_Size(width, [&](int16_t size) {
         font.setPointSize(size);
-        font.setFamily("Liberation Sans");  // metric-compatible with Arial
-        picture->setFont(font);
-        const int32_t text_width = QFontMetrics(font).horizontalAdvance(qtext);
-        if (text_width < width) return static_cast<int16_t>(size);
-    }
-    return 0;
+        return QFontMetrics(font).horizontalAdvance(qtext);
+    });
+    font.setPointSize(fitted);
+    picture->setFont(font);
+    return fitted;
 }
 
 }  // namespace kv

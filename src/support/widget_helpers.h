@@ -25,7 +25,7 @@ void SetFormFullScreen(QWidget* window);
 float Right_Edge(const QWidget* control);
 float Bottom_Edge(const QWidget* control);
 // The largest of the sizes 110, 108, ... 10 at which `text` in Arial is narrower than the
-// picture; 0 when none is (the picture keeps size 10).
+// picture; 10 when none is (the text is clipped). The picture keeps that size.
 int16_t Fit_Font_Size(QWidget* picture, const std::string& text);
 
 }  // namespace kv

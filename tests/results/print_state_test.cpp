@@ -5,6 +5,7 @@
 #include "support/globals.h"
 #include "support/text_helpers.h"
 
+#include "broken_printers.h"
 #include "print_test_fixture.h"
 
 #include <QPageSize>
@@ -31,14 +32,6 @@ public:
 private:
     QPageSize paper_;
     QPageLayout::Orientation orientation_;
-};
-
-// Printers are installed, but the default one cannot be opened.
-class BrokenPrinters final : public platform::Printers {
-public:
-    int count() override { return 2; }
-    std::string default_printer_name() override { return "Broken"; }
-    std::unique_ptr<QPrinter> make_default_printer() override { return nullptr; }
 };
 
 class PrintStateTest : public PrintTest {};
@@ -85,7 +78,7 @@ TEST_F(PrintStateTest, APageBeyond16BitsFallsBackToA4) {
 }
 
 TEST_F(PrintStateTest, APrinterThatCannotBeAskedFallsBackToA4Quietly) {
-    BrokenPrinters broken;
+    Broken_Printers broken;
     platform::ScopedSeam<platform::Printers> seam(&broken);
     Trap_Errors = false;  // the fallback does not depend on the error switch
     print.Get_Printer_Page_Size();

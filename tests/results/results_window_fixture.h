@@ -25,7 +25,9 @@
 #include "kv_test.h"
 #include "result_row_print.h"
 
+#include <QColor>
 #include <QCoreApplication>
+#include <QImage>
 #include <QEvent>
 #include <map>
 #include <optional>
@@ -101,7 +103,10 @@ public:
     void Draw_Graphics(bool& Refresh, bool StartCam) override {
         log_.push_back(std::string("Draw_Graphics(") + (Refresh ? "true" : "false") + "," + (StartCam ? "true" : "false") + ")");
     }
-    void Set_Slider_Value(int32_t value) override { log_.push_back("Set_Slider_Value(" + std::to_string(value) + ")"); }
+    void Set_Slider_Value(int32_t value) override {
+        log_.push_back("Set_Slider_Value(" + std::to_string(value) + ")");
+        slider_value = value;
+    }
     void Slider_play_Scroll() override { log_.push_back("Slider_play_Scroll"); }
     void Print_Place_string(const std::string& text) override { log_.push_back("Print_Place_string(" + text + ")"); }
     void Set_Focus() override { log_.push_back("Set_Focus"); }
@@ -114,6 +119,23 @@ public:
     void Lbl_delta_time_Click() override { log_.push_back("Lbl_delta_time_Click"); }
     std::string Lbl_frameno_Caption() const override { return "0001"; }
     int16_t Lane_Under_Cursor() const override { return -1; }
+
+    // Printing: the field picture shows one colour for each field, at the size set here.
+    int32_t slider_value = 0;
+    QSize field_picture_size{720, 576};
+    static QColor Field_Colour(int32_t field) { return QColor::fromHsv((field * 47) % 360, 255, 200); }
+    int32_t Slider_Value() const override { return slider_value; }
+    void Clear_Field_Picture() override { log_.push_back("Clear_Field_Picture"); }
+    void P_Large_refresh() override { log_.push_back("P_Large_refresh"); }
+    // Taking the picture fails with error 5 while this is set.
+    bool fail_taking_picture = false;
+    QImage Take_Field_Picture() override {
+        log_.push_back("Take_Field_Picture");
+        if (fail_taking_picture) Raise(errInvalidCall, "The picture cannot be taken");
+        QImage picture(field_picture_size, QImage::Format_RGB32);
+        picture.fill(Field_Colour(slider_value));
+        return picture;
+    }
 
 private:
     std::vector<std::string>& log_;

@@ -61,7 +61,8 @@ TEST_F(WindowHelpersTest, EdgesAndFontFitting) {
     EXPECT_GT(size, 10);
     EXPECT_LT(size, 110);
     EXPECT_EQ(size % 2, 0);
-    EXPECT_EQ(Fit_Font_Size(&picture, std::string(400, 'W')), 0);
+    // A text too wide even at 10 points is drawn at 10 and clipped, never at size 0.
+    EXPECT_EQ(Fit_Font_Size(&picture, std::string(400, 'W')), 10);
     EXPECT_EQ(picture.font().pointSize(), 10);
 }
 
