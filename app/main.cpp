@@ -1,10 +1,10 @@
 // The photo-finish and timing workstation. The program's objects are built here once and each
 // is handed what it needs: the recording object, the lane markers, the print job's state, the
-// heat of the open recording, the photo-finish window and the results window. The windows are
-// built first and connected, and only then loaded: the photo-finish window's load handler runs
-// the program's start-up, the results window loads on its first use, and the program ends with
-// its last window.
-#include "finish_window/About_Box.h"
+// heat of the open recording, the photo-finish window, the results window and the about box.
+// The windows are built first and connected, and only then loaded: the photo-finish window's
+// load handler runs the program's start-up, the results window and the about box load on their
+// first use, and the program ends with its last window.
+#include "about/frmAbout.h"
 #include "finish_window/Frm_kanot_2.h"
 #include "finish_window/Marathon_Windows.h"
 #include "finish_window/lane_marks.h"
@@ -21,15 +21,13 @@
 
 namespace {
 
-// The marathon heat table, the time-entry window and the about box are not built yet: the
-// photo-finish window asks them through their interfaces, and these answer as windows that are
-// never shown.
-class Absent_Marathon_Windows_And_About_Box final : public kv::Marathon_Windows, public kv::About_Box {
+// The marathon heat table and the time-entry window are not built yet: the photo-finish window
+// asks them through their interface, and this answers as windows that are never shown.
+class Absent_Marathon_Windows final : public kv::Marathon_Windows {
 public:
     bool Table_Visible() override { return false; }
     void Set_Table_Visible(bool) override {}
     void Set_Settime_Visible(bool) override {}
-    void Show_About_Box() override {}
 };
 
 }  // namespace
@@ -49,13 +47,15 @@ int main(int argc, char* argv[]) {
     kv::cls_AVI_handler& recording = kv::Current_Recording();
     kv::Lane_Marker_Collection& lane_marks = kv::Lane_Marks();
     kv::Print_State print_state;
-    Absent_Marathon_Windows_And_About_Box absent_windows;
+    Absent_Marathon_Windows absent_windows;
 
     kv::Frm_kanot_2 finish_window(recording, print_state);
     kv::Frm_results results_window(recording, print_state);
+    kv::frmAbout about_box(print_state);
     kv::Heat_Results heat(recording, lane_marks, finish_window, results_window);
-    finish_window.Connect(heat, results_window, absent_windows, absent_windows);
+    finish_window.Connect(heat, results_window, absent_windows, about_box);
     results_window.Connect(heat, finish_window);
+    about_box.Connect(finish_window);
 
     if (!finish_window.Form_Load()) return 0;
     finish_window.show();
