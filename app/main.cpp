@@ -1,10 +1,11 @@
 // The photo-finish and timing workstation. The program's objects are built here once and each
 // is handed what it needs: the recording object, the lane markers, the print job's state, the
-// heat of the open recording, the photo-finish window, the results window and the marathon
-// windows. The windows are built first and connected, and only then loaded: the photo-finish
-// window's load handler runs the program's start-up, the results window and the marathon windows
-// load on their first use, and the program ends with its last window.
-#include "finish_window/About_Box.h"
+// heat of the open recording, the photo-finish window, the results window, the marathon windows
+// and the about box. The windows are built first and connected, and only then loaded: the
+// photo-finish window's load handler runs the program's start-up, the results window, the
+// marathon windows and the about box load on their first use, and the program ends with its last
+// window.
+#include "about/frmAbout.h"
 #include "finish_window/Frm_kanot_2.h"
 #include "finish_window/lane_marks.h"
 #include "heat/Heat_Results.h"
@@ -18,17 +19,6 @@
 #include "support/window_services.h"
 
 #include <QApplication>
-
-namespace {
-
-// The about box is not built yet: the photo-finish window asks it through its interface, and
-// this answers as a window that is never shown.
-class Absent_About_Box final : public kv::About_Box {
-public:
-    void Show_About_Box() override {}
-};
-
-}  // namespace
 
 int main(int argc, char* argv[]) {
     // A recording that reaches the file-size limit is a failed write, not the end of the program.
@@ -45,15 +35,16 @@ int main(int argc, char* argv[]) {
     kv::cls_AVI_handler& recording = kv::Current_Recording();
     kv::Lane_Marker_Collection& lane_marks = kv::Lane_Marks();
     kv::Print_State print_state;
-    Absent_About_Box absent_about_box;
 
     kv::Frm_kanot_2 finish_window(recording, print_state);
     kv::Frm_results results_window(recording, print_state);
     kv::Marathon_Mode_Windows marathon_windows;
+    kv::frmAbout about_box(print_state);
     kv::Heat_Results heat(recording, lane_marks, finish_window, results_window);
-    finish_window.Connect(heat, results_window, marathon_windows, absent_about_box);
+    finish_window.Connect(heat, results_window, marathon_windows, about_box);
     results_window.Connect(heat, finish_window);
     marathon_windows.Connect(recording, finish_window);
+    about_box.Connect(finish_window);
 
     if (!finish_window.Form_Load()) return 0;
     finish_window.show();

@@ -1,6 +1,6 @@
 #pragma once
-// The about box (frmAbout) as the Help menu reaches it. Until it is built, the program hands in
-// an absent one (app/main.cpp).
+// The about box (frmAbout) as the Help menu reaches it; the program connects the real one
+// (app/main.cpp).
 namespace kv {
 
 class About_Box {

@@ -208,6 +208,74 @@ public:
     void wait_timer_Timer();
     std::string GetFormattedTime(int32_t ms, int32_t digits);
     void Unbound_Event(int16_t /*Index*/) {}
+    // ---- The Specials menu (Finish_Window_Model_specials.cpp) ----
+    // The commands work on the open recording; with none open, those that would write a header
+    // or delete a file do nothing (after a refused open the recording object still names the
+    // refused file). Their changes show in the window after the recording is opened again.
+    // "Rename ini file": the settings file's own name with every "ini" made "inx", never over an
+    // existing file; a failed rename is reported.
+    void item_rename_ini_Click();
+    // "printer test": two lines on the print target under the job title of the test.
+    void item_printer_test_Click();
+    // "Misbehave": a division by zero, reported as error 11 whatever the error switch says.
+    void item_misbehave_Click();
+    // "Set lanenums": the header's lane count, 0 to 16 (a fraction rounded half to even); another
+    // answer is refused with a message, Cancel changes nothing.
+    void item_set_lanenums_Click();
+    // "Set Heat start": heat 1's start on the capture clock from the shown frame's capture record.
+    void item_heat_start_Click();
+    // "Set heat ID": heat 1's ID as answered (Cancel stores an empty ID).
+    void item_set_heat_id_Click();
+    // "Set event" and "Set event name": the header's event name as answered.
+    void item_set_event_Click();
+    void item_set_event_name_Click();
+    // "File properties": the report of the open recording in the file properties window.
+    void item_file_properties_Click();
+    // "Delete file": closes the open recording as File > "Close File" does, then deletes its
+    // file, without a question.
+    void item_Delete_File_Click();
+    // "Associate_qd2": recordings open in this program from the desktop.
+    void item_asssociate_Click();
+    // "Save lanes": an empty handler (its entry is not shown).
+    void item_save_lanes_Click() {}
+    // The header toggles: each flips the flag the file holds (the lane markers' flip only in the
+    // header in memory); "Toggle Lanes locked" shows the flag in its check mark.
+    void item_toggle_showgoalline_Click();
+    void item_toggle_rotated_Click();
+    void item_toggle_flip_lanemarks_Click();
+    void item_Toggle_lanes_locked_Click();
+    // "Set Local heat start": heat 1's local start becomes 10:46:33.00.
+    void itemLocalheatstart_Click();
+    // A click on the "Shutter" label: with Ctrl held, "Misbehave".
+    void Label3_Click();
+    // Settings > "Give event name" (not shown): Current_Event_Name as answered, kept in the
+    // settings file.
+    void item_ange_match_Click();
+    void Enter_Event_name();
+    // Renames the file `oldname` to the name the operator gives, never over an existing file.
+    void rename_file(const std::string& oldname);
+
+    // ---- The Debug menu, never shown in a delivered run (Finish_Window_Model_debug.cpp) ----
+    void item_run_intro_Click();
+    void item_rotated_Click();
+    void item_set_rotated_true_Click();
+    void item_set_rotated_false_Click();
+    void item_play_deinterlaced_Click();
+    void item_refresh_Click();
+    void item_disp_xy_Click();
+    void item_display_positions_Click();
+    void item_dv_extra_len_Click();
+    void item_rename_file_Click();
+    void item_clear_ranks_Click();
+    void item_browse_for_folder_Click();
+    void item_test_copy_Click();
+    void item_debug_stop_Click();
+    void item_assert_false_Click() {}
+    void item_step_forward_Click();
+    void item_taskbar_Click();
+    void item_test_lane_Click();
+    void item_test_trace_Click();
+    void item_update_event_Click();
 
     // ---- Marathon mode (Finish_Window_Model_marathon.cpp) ----
     // File > "Marathon": switches marathon mode on (the heat table and the time-entry window in
@@ -215,6 +283,15 @@ public:
     void item_marathon_Click();
 
 private:
+    // Members nothing calls: the show-goal-line flag set in the header in memory, and the overlay
+    // drawn again.
+    void Set_Show_Goalline();
+    void item_reset_goalline_Click();
+    // The recording's "rotated" set by the Debug menu, when a recording is open.
+    void Set_Rotated_From_Debug(bool rotated);
+    // The header's event name as the operator answers `prompt`, when a recording is open.
+    void Ask_Event_Name(const std::string& prompt, std::string_view location);
+
     class Program_End_Watch;
     // The start-up steps after the error trap is armed; true when the program stops here.
     bool Startup_Steps(const std::string& command_line, const Program_End_Watch& watch);

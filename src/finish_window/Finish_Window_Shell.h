@@ -92,6 +92,10 @@ public:
     virtual void Magnify_Mouse_Pointer() = 0;
     // Places the side panels (and the logo) again and sizes the window.
     virtual void Arrange_frames() = 0;
+    // ---- The Specials menu ----
+    // The file properties window (Form_properties) shows `text`, modeless, with the focus on its
+    // "OK"; a fresh window when the last one was closed.
+    virtual void Show_File_Properties(const std::string& text) = 0;
 };
 
 }  // namespace kv

@@ -76,6 +76,7 @@ void Frm_kanot_2::Connect_Events() {
     connect(menu_help, &QMenu::aboutToShow, this, [this] { model_->menu_help_click(); });
     connect(item_about, &QAction::triggered, this, [this] { model_->item_about_Click(); });
     connect(Timer_keyb_event, &QTimer::timeout, this, [this] { model_->Timer_keyb_event_Timer(); });
+    Connect_Specials_Events();
 
     // The background and two frames put the screen's pointer back; a click on the background
     // gives the slider the focus.

@@ -10,8 +10,10 @@
 // field display with its labels and the overlay of lane markers, goal line and lap label
 // (Frm_kanot_2_display.cpp), and the presses on the picture, the slider's keys and the Result
 // menu (Frm_kanot_2_picture.cpp, decisions in Finish_Window_Model and press_dispatch.h).
+#include "about/About_Box_Main_Window.h"
 #include "finish_window/Finish_Window_Model.h"
 #include "finish_window/Finish_Window_Shell.h"
+#include "finish_window/Form_properties.h"
 #include "finish_window/command_line.h"
 #include "finish_window/window_layout.h"
 #include "heat/Heat_Main_Window.h"
@@ -20,6 +22,7 @@
 #include "support/colour_ref.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <memory>
 #include <string>
@@ -41,6 +44,7 @@ class Frm_kanot_2 final : public QMainWindow,
                           public Finish_Window_Shell,
                           public Heat_Main_Window,
                           public Main_Window,
+                          public About_Box_Main_Window,
                           // Marathon mode
                           public Marathon_Main_Window {
     Q_OBJECT
@@ -207,6 +211,26 @@ public:
     // Printing (Frm_kanot_2_printing.cpp).
     QImage Take_Field_Picture() override;
 
+    // ---- The Specials menu, the file properties window and the Debug menu (Frm_kanot_2_specials.cpp) ----
+    void Show_File_Properties(const std::string& text) override;
+    // The about box's company picture with Ctrl held.
+    void Show_Specials_Menu() override;
+    void item_file_properties_Click() { Model().item_file_properties_Click(); }
+    void item_misbehave_Click() { Model().item_misbehave_Click(); }
+    void item_rename_file_Click() { Model().item_rename_file_Click(); }
+    void item_run_intro_Click() { Model().item_run_intro_Click(); }
+    void item_save_lanes_Click() { Model().item_save_lanes_Click(); }
+    void Enter_Event_name() { Model().Enter_Event_name(); }
+    void rename_file(const std::string& oldname) { Model().rename_file(oldname); }
+    void Label3_Click() { Model().Label3_Click(); }
+    // Debug: the frame of half the slider's field drawn whole; the field picture hidden or shown;
+    // the window over the whole screen or back in its frame.
+    void item_show_frame_Click();
+    void item_hide_large_picture_Click();
+    void item_fullscreen_Click();
+    // The file properties window while it is open; null otherwise.
+    Form_properties* Properties_Window() const { return properties_window_; }
+
     // ---- Controls ----
     Picture_Box* Picture_large;
     Picture_Box* Pict_lane_result;
@@ -277,6 +301,47 @@ public:
     QLabel* Lbl_DVevents;
     // Debug: the caption shows the mouse position while a button is held over the picture.
     QAction* item_disp_xy;
+    // ---- The Specials menu's commands and the Debug menu's entries ----
+    QAction* item_rename_ini;
+    QAction* item_printer_test;
+    QAction* item_misbehave;
+    QAction* item_set_lanenums;
+    QAction* item_heat_start;
+    QAction* item_set_heat_id;
+    QAction* item_set_event;
+    QAction* item_file_properties;
+    QAction* item_set_event_name;
+    QAction* item_Delete_File;
+    QAction* item_asssociate;
+    QAction* item_convert;
+    QAction* item_save_lanes;
+    QAction* item_toggle_showgoalline;
+    QAction* item_toggle_rotated;
+    QAction* item_toggle_flip_lanemarks;
+    QAction* itemLocalheatstart;
+    QAction* item_run_intro;
+    QAction* item_rotated;
+    QMenu* item_set_rotated;
+    QAction* item_set_rotated_true;
+    QAction* item_set_rotated_false;
+    QAction* item_play_deinterlaced;
+    QAction* item_show_frame;
+    QAction* item_hide_large_picture;
+    QAction* item_refresh;
+    QAction* item_display_positions;
+    QAction* item_dv_extra_len;
+    QAction* item_rename_file;
+    QAction* item_fullscreen;
+    QAction* item_clear_ranks;
+    QAction* item_browse_for_folder;
+    QAction* item_test_copy;
+    QAction* item_debug_stop;
+    QAction* item_assert_false;
+    QAction* item_step_forward;
+    QAction* item_taskbar;
+    QAction* item_test_lane;
+    QAction* item_test_trace;
+    QAction* item_update_event;
 
 protected:
     bool event(QEvent* event) override;
@@ -299,6 +364,10 @@ private:
     // Playback and the operator's tools: their controls and menu entries, and their events.
     void Create_Operator_Tools();
     void Connect_Operator_Tools();
+    // The Specials menu's and the Debug menu's entries, and their handlers (Frm_kanot_2_specials.cpp).
+    void Create_Specials_Items();
+    void Create_Debug_Items();
+    void Connect_Specials_Events();
     // Marathon mode: File > "Marathon" (Frm_kanot_2_marathon.cpp).
     void Connect_Marathon_Command();
 
@@ -308,6 +377,8 @@ private:
     // A field is being drawn, or the magnifier: a nested request returns without drawing.
     bool Scroll_Busy = false;
     bool Zoom_Busy = false;
+    // The file properties window while it is open.
+    QPointer<Form_properties> properties_window_;
 };
 
 }  // namespace kv

@@ -157,6 +157,8 @@ void Frm_kanot_2::Create_Menus() {
     // The picture's pop-up menu; never shown in the menu bar.
     menu_result = menu(bar, "menu_result", "Result");
     menu_result->menuAction()->setVisible(false);
+    Create_Specials_Items();
+    Create_Debug_Items();
 }
 
 }  // namespace kv

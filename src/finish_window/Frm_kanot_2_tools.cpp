@@ -40,10 +40,6 @@ void Frm_kanot_2::Create_Operator_Tools() {
     Lbl_DVevents = new QLabel(Picture_large);
     Lbl_DVevents->setObjectName("Lbl_DVevents");
     Lbl_DVevents->hide();
-
-    item_disp_xy = menu_debug->addAction("Display X,Y");
-    item_disp_xy->setObjectName("item_disp_xy");
-    item_disp_xy->setCheckable(true);
 }
 
 void Frm_kanot_2::Connect_Operator_Tools() {

@@ -169,6 +169,12 @@ public:
     void Refresh_Field(bool rotate) override { log("Refresh_Field(" + flag(rotate) + ")"); }
     void Magnify_Mouse_Pointer() override { log("Magnify_Mouse_Pointer"); }
     void Arrange_frames() override { log("Arrange_frames"); }
+    // The text the file properties window was last given.
+    std::optional<std::string> file_properties;
+    void Show_File_Properties(const std::string& text) override {
+        log("Show_File_Properties");
+        file_properties = text;
+    }
 
 private:
     static std::string flag(bool value) { return value ? "true" : "false"; }

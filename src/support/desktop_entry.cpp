@@ -1,0 +1,132 @@
+#include "support/desktop_entry.h"
+
+#include "platform/desktop_databases.h"
+#include "platform/dialogs.h"
+#include "support/paths.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QString>
+#include <algorithm>
+#include <cctype>
+
+namespace kv {
+
+namespace {
+
+constexpr const char* Desktop_Entry_Name = "kelvaron.desktop";
+constexpr const char* Mime_Package_Name = "kelvaron-recordings.xml";
+
+// Writes the file whole or not at all, making its folder when missing.
+bool write_whole_file(const std::string& path, const std::string& text) {
+    const QString file_path = QString::fromStdString(path);
+    if (!QDir().mkpath(QFileInfo(file_path).absolutePath())) return false;
+    QSaveFile file(file_path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    const QByteArray bytes = QByteArray::fromStdString(text);
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool write_or_say(const std::string& path, const std::string& text) {
+    if (write_whole_file(path, text)) return true;
+    MsgBox("Error: Writing File! " + path, platform::vbOKOnly);
+    return false;
+}
+
+}  // namespace
+
+std::string Desktop_Exec_Argument(const std::string& argument) {
+    std::string quoted = "\"";
+    for (const char c : argument) {
+        if (c == '"' || c == '`' || c == '$' || c == '\\') quoted += '\\';
+        if (c == '%') quoted += '%';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+std::string Desktop_Entry_Value(const std::string& value) {
+    std::string escaped;
+    for (size_t i = 0; i < value.size(); ++i) {
+        const char c = value[i];
+        switch (c) {
+        case '\\': escaped += "\\\\"; break;
+        case '\n': escaped += "\\n"; break;
+        case '\t': escaped += "\\t"; break;
+        case '\r': escaped += "\\r"; break;
+        case ' ': escaped += i == 0 ? "\\s" : " "; break;
+        default: escaped += c;
+        }
+    }
+    return escaped;
+}
+
+std::string Xml_Element_Text(const std::string& text) {
+    std::string escaped;
+    for (const char c : text) {
+        switch (c) {
+        case '&': escaped += "&amp;"; break;
+        case '<': escaped += "&lt;"; break;
+        case '>': escaped += "&gt;"; break;
+        default: escaped += c;
+        }
+    }
+    return escaped;
+}
+
+std::string Mime_Type_Of_Extension(const std::string& extension) {
+    std::string name = extension.starts_with('.') ? extension.substr(1) : extension;
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) {
+        return std::isalnum(c) ? static_cast<char>(std::tolower(c)) : '-';
+    });
+    return "application/x-kelvaron-" + name;
+}
+
+std::string Desktop_Entry_Text(const Desktop_File_Type& type) {
+    return "[Desktop Entry]\n"
+           "Type=Application\n"
+           "Version=1.0\n"
+           "Name=" + Desktop_Entry_Value(type.program_name) + "\n"
+           "Comment=" + Desktop_Entry_Value(type.description) + "\n"
+           "Exec=" + Desktop_Entry_Value(Desktop_Exec_Argument(type.program_path) + " %f") + "\n"
+           "Icon=" + Desktop_Entry_Value(type.icon_path) + "\n"
+           "MimeType=" + Mime_Type_Of_Extension(type.extension) + ";\n"
+           "Terminal=false\n"
+           "NoDisplay=true\n";
+}
+
+std::string Mime_Package_Text(const Desktop_File_Type& type) {
+    const std::string extension = type.extension.starts_with('.') ? type.extension.substr(1) : type.extension;
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+           "  <mime-type type=\"" + Mime_Type_Of_Extension(type.extension) + "\">\n"
+           "    <comment>" + Xml_Element_Text(type.description) + "</comment>\n"
+           "    <glob pattern=\"*." + Xml_Element_Text(extension) + "\"/>\n"
+           "  </mime-type>\n"
+           "</mime-info>\n";
+}
+
+std::string Desktop_Entry_Path(const std::string& data_home) {
+    return Join_Path(Join_Path(data_home, "applications"), Desktop_Entry_Name);
+}
+
+std::string Mime_Package_Path(const std::string& data_home) {
+    return Join_Path(Join_Path(Join_Path(data_home, "mime"), "packages"), Mime_Package_Name);
+}
+
+bool Register_Desktop_File_Type(const Desktop_File_Type& type) {
+    const std::string data_home = Xdg_Data_Home();
+    const bool mime_written = write_or_say(Mime_Package_Path(data_home), Mime_Package_Text(type));
+    const bool entry_written = write_or_say(Desktop_Entry_Path(data_home), Desktop_Entry_Text(type));
+    if (mime_written || entry_written)
+        platform::desktop_databases().refresh(Join_Path(data_home, "mime"), Join_Path(data_home, "applications"));
+    return mime_written && entry_written;
+}
+
+}  // namespace kv

@@ -1,0 +1,205 @@
+// The about box: the facts it shows, showing it twice, the data folder link, the company
+// picture's switch for the Specials menu, "Ok" and its printout.
+#include "about/frmAbout.h"
+
+#include "about/About_Box_Main_Window.h"
+#include "finish_window/Frm_kanot_2.h"
+#include "platform/picture_ops.h"
+#include "recording/cls_AVI_handler.h"
+#include "results/print_state.h"
+#include "results/print_surface.h"
+#include "support/Form_LCS_preview.h"
+#include "support/globals.h"
+#include "support/system_queries.h"
+#include "support/text_helpers.h"
+#include "support/window_helpers.h"
+
+#include "kv_test.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <gmock/gmock.h>
+
+namespace kv::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// The main window as a count of the times its Specials menu was shown.
+class Counting_Main_Window final : public About_Box_Main_Window {
+public:
+    int specials_shown = 0;
+    void Show_Specials_Menu() override { ++specials_shown; }
+};
+
+class FrmAboutTest : public KvTest {
+protected:
+    void SetUp() override {
+        KvTest::SetUp();
+        Reset_Print_Pages();
+        initialise_with_settings_file();
+        DV_Codec_Name = "CDVC";
+        about.emplace(print);
+        about->Connect(main_window);
+    }
+    void TearDown() override {
+        about.reset();
+        if (Form_LCS_preview::exists()) Form_LCS_preview::instance(1, 1).Unload();
+        Reset_Print_Pages();
+        KvTest::TearDown();
+    }
+    std::string label(const char* name) const { return about->findChild<QLabel*>(name)->text().toStdString(); }
+    // A left click on a control, as the operator gives it.
+    static void click(QWidget* control) {
+        const QPointF at(3, 3);
+        QMouseEvent press(QEvent::MouseButtonPress, at, control->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, control->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(control, &press);
+        QCoreApplication::sendEvent(control, &release);
+    }
+
+    Print_State print;
+    Counting_Main_Window main_window;
+    std::optional<frmAbout> about;
+};
+
+TEST_F(FrmAboutTest, ShowsTheProgramsFacts) {
+    about->Show_About_Box();
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_EQ(about->windowTitle(), "About Kelvaron");
+    EXPECT_EQ(label("Lbldescription"), "Kelvaron");
+    EXPECT_EQ(label("Lblversion"), "Version " + Program_Version() + ", Compile date: 2010-04-18 11:11");
+    EXPECT_EQ(label("Lbl_filedate"), ".exe Filedate = " + Exe_File_Date());
+    EXPECT_EQ(label("Lbl_fourcc"), "DV fourcc: CDVC");
+    EXPECT_EQ(label("Lbl_vorncap"), "");
+    EXPECT_EQ(label("Label_phidget_version"), "");
+    // All 64 characters of the picture routines' version text, blanks included.
+    EXPECT_EQ(label("Lbl_VOrnGraphics"), "VornGraphics: " + std::string(platform::BlendVersion()));
+    EXPECT_EQ(label("Lbl_VOrnGraphics").size(), std::string("VornGraphics: ").size() + 64);
+    EXPECT_EQ(label("Lbl_IP"), "Local IP address = " + Get_IP_Address());
+    EXPECT_EQ(label("Label_userapp"), "User appdata at: " + data_home());
+    EXPECT_EQ(label("Lbldisclaimer"), About_Notice_Text);
+    EXPECT_EQ(about->Model().Description(), "Kelvaron");
+    EXPECT_EQ(about->Label_userapp->toolTip(), "Click to open this folder!");
+    EXPECT_EQ(about->menu_form->title(), "Form");
+    EXPECT_EQ(about->item_print->text(), "Print");
+    EXPECT_EQ(about->Command_OK->text(), "Ok");
+}
+
+TEST_F(FrmAboutTest, TheProductLogoIsCentredAboveAndTheCompanyPictureIsThere) {
+    about->Show_About_Box();
+    ASSERT_FALSE(about->Picture_product->pixmap().isNull());
+    const int centre = about->Picture_product->x() + about->Picture_product->width() / 2;
+    EXPECT_NEAR(centre, about->centralWidget()->width() / 2, 1);
+    EXPECT_FALSE(about->Picture_company->pixmap().isNull());
+    EXPECT_LT(about->Picture_company->geometry().right(), about->Picture_product->x());
+}
+
+TEST_F(FrmAboutTest, WithoutADvDecoderNameTheFourccLineStaysEmpty) {
+    DV_Codec_Name.clear();
+    about->Show_About_Box();
+    EXPECT_EQ(label("Lbl_fourcc"), "");
+}
+
+TEST_F(FrmAboutTest, ASecondShowingRefreshesWhatItSetsAndKeepsTheRest) {
+    about->Show_About_Box();
+    about->Command_OK->click();
+    EXPECT_FALSE(about->isVisible());
+    EXPECT_TRUE(about->Model().Loaded());
+    DV_Codec_Name = "dvsd";
+    AppUserData_Folder = temp_path("root/other data");
+    about->Show_About_Box();
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_EQ(label("Label_userapp"), "User appdata at: " + temp_path("root/other data"));
+    // The load ran once: its lines keep the first showing's text.
+    EXPECT_EQ(label("Lbl_fourcc"), "DV fourcc: CDVC");
+}
+
+TEST_F(FrmAboutTest, TheDataFolderLinkOpensTheFolderThroughTheDesktop) {
+    AppUserData_Folder = temp_path("root/timing data #1");
+    about->Show_About_Box();
+    click(about->Label_userapp);
+    ASSERT_EQ(urls.opened().size(), 1u);
+    EXPECT_EQ(urls.opened()[0], QUrl::fromLocalFile(QString::fromStdString(temp_path("root/timing data #1"))));
+    EXPECT_TRUE(urls.opened()[0].isLocalFile());
+    EXPECT_EQ(urls.opened()[0].toLocalFile().toStdString(), temp_path("root/timing data #1"));
+}
+
+TEST_F(FrmAboutTest, TheCompanyPictureShowsTheSpecialsMenuOnlyWithCtrlHeld) {
+    about->Show_About_Box();
+    click(about->Picture_company);
+    EXPECT_EQ(main_window.specials_shown, 0);
+    keys.press(platform::VK_CONTROL);
+    click(about->Picture_company);
+    keys.release(platform::VK_CONTROL);
+    EXPECT_EQ(main_window.specials_shown, 1);
+}
+
+TEST_F(FrmAboutTest, PrintPutsAPictureOfTheWindowOnThePrintTarget) {
+    print.Get_Printer_Page_Size();
+    print.Set_Print_Margins();
+    about->Show_About_Box();
+    about->item_print->trigger();
+    ASSERT_TRUE(print.Print_Preview_Window().isVisible());
+    const QImage shown = print.Print_Preview_Window().Drawn_Image();
+    // The window's picture, grey and coloured, near the page's top left corner; white below it.
+    bool ink = false;
+    for (int y = 0; y < shown.height() / 4 && !ink; ++y)
+        for (int x = 0; x < shown.width() / 2 && !ink; ++x) ink = shown.pixelColor(x, y) != QColor(Qt::white);
+    EXPECT_TRUE(ink);
+    EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() * 3 / 4), QColor(Qt::white));
+}
+
+TEST_F(FrmAboutTest, PrintWithoutAPrinterSaysSo) {
+    about->Show_About_Box();
+    print.Opt_printer_Click(1);  // the printer, with none installed
+    dialogs.answer_message("No printer availible", platform::vbOK);
+    about->item_print->trigger();
+    EXPECT_TRUE(about->isVisible());
+}
+
+TEST_F(FrmAboutTest, ActivationGivesOkTheFocus) {
+    about->Show_About_Box();
+    about->Model().Form_Activate();
+    EXPECT_EQ(about->focusWidget(), about->Command_OK);
+}
+
+TEST_F(FrmAboutTest, AProductPictureThatIsNotThereIsError326) {
+    EXPECT_EQ(Error_Number_Of([&] { about->Model().Load_Product_Picture("NO_SUCH_PICTURE"); }), 326);
+}
+
+TEST_F(FrmAboutTest, UnloadedTheNextShowingLoadsItAgain) {
+    about->Show_About_Box();
+    EXPECT_TRUE(IsLoaded("frmAbout"));
+    about->Model().Unload();
+    EXPECT_FALSE(about->isVisible());
+    EXPECT_FALSE(about->Model().Loaded());
+    EXPECT_FALSE(IsLoaded("frmAbout"));
+    DV_Codec_Name = "dvsd";
+    about->Show_About_Box();
+    EXPECT_EQ(label("Lbl_fourcc"), "DV fourcc: dvsd");
+}
+
+// The about box connected to the real photo-finish window, as the program connects them.
+TEST_F(FrmAboutTest, InTheProgramACtrlClickOnTheCompanyPictureShowsTheSpecialsMenuAtOnce) {
+    cls_AVI_handler recording;
+    Frm_kanot_2 finish_window(recording, print);
+    frmAbout connected(print);
+    connected.Connect(finish_window);
+    finish_window.menu_specials->menuAction()->setVisible(false);
+    connected.Show_About_Box();
+    keys.press(platform::VK_CONTROL);
+    click(connected.Picture_company);
+    keys.release(platform::VK_CONTROL);
+    EXPECT_TRUE(finish_window.menu_specials->menuAction()->isVisible());
+}
+
+}  // namespace
+}  // namespace kv::test
