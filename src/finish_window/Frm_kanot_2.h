@@ -17,6 +17,7 @@
 #include "finish_window/command_line.h"
 #include "finish_window/window_layout.h"
 #include "heat/Heat_Main_Window.h"
+#include "marathon/Marathon_Main_Window.h"
 #include "results/Main_Window.h"
 #include "support/colour_ref.h"
 
@@ -43,7 +44,9 @@ class Frm_kanot_2 final : public QMainWindow,
                           public Finish_Window_Shell,
                           public Heat_Main_Window,
                           public Main_Window,
-                          public About_Box_Main_Window {
+                          public About_Box_Main_Window,
+                          // Marathon mode
+                          public Marathon_Main_Window {
     Q_OBJECT
 public:
     // The window as designed, not yet connected: its controls, menus and layout.
@@ -365,6 +368,8 @@ private:
     void Create_Specials_Items();
     void Create_Debug_Items();
     void Connect_Specials_Events();
+    // Marathon mode: File > "Marathon" (Frm_kanot_2_marathon.cpp).
+    void Connect_Marathon_Command();
 
     cls_AVI_handler& recording_;
     Print_State& print_;
