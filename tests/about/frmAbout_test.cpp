@@ -15,6 +15,7 @@
 #include "support/window_helpers.h"
 
 #include "kv_test.h"
+#include "mouse_clicks.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -56,15 +57,7 @@ protected:
     }
     std::string label(const char* name) const { return about->findChild<QLabel*>(name)->text().toStdString(); }
     // A left click on a control, as the operator gives it.
-    static void click(QWidget* control) {
-        const QPointF at(3, 3);
-        QMouseEvent press(QEvent::MouseButtonPress, at, control->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, control->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QCoreApplication::sendEvent(control, &press);
-        QCoreApplication::sendEvent(control, &release);
-    }
+    static void click(QWidget* control) { Click_Control(control); }
 
     Print_State print;
     Counting_Main_Window main_window;

@@ -7,6 +7,7 @@
 #include "dormant/Frm_export_Shell.h"
 #include "finish_window/Frm_kanot_2.h"
 #include "finish_window_test_fixture.h"
+#include "mouse_clicks.h"
 #include "marked_heat_recordings.h"
 #include "recording/cls_AVI_handler.h"
 #include "support/settings.h"
@@ -195,15 +196,8 @@ protected:
         form->Open_Recording(path);
         ASSERT_TRUE(recording->File_open());
     }
-    static void click(QWidget* control) {
-        const QPointF at(3, 3);
-        QMouseEvent press(QEvent::MouseButtonPress, at, control->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, control->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QCoreApplication::sendEvent(control, &press);
-        QCoreApplication::sendEvent(control, &release);
-    }
+    // A left click on a control, as the operator gives it.
+    static void click(QWidget* control) { Click_Control(control); }
 
     Print_State print;
     std::vector<std::string> companion_calls;
