@@ -1,16 +1,16 @@
 // The photo-finish and timing workstation. The program's objects are built here once and each
 // is handed what it needs: the recording object, the lane markers, the print job's state, the
-// heat of the open recording, the photo-finish window, the results window, the about box and
-// the Debug menu's frame-picture export window.
-// The windows are built first and connected, and only then loaded: the photo-finish window's
-// load handler runs the program's start-up, the results window and the about box load on their
-// first use, and the program ends with its last window.
+// heat of the open recording, the photo-finish window, the results window, the marathon windows,
+// the about box and the Debug menu's frame-picture export window. The windows are built first and
+// connected, and only then loaded: the photo-finish window's load handler runs the program's
+// start-up, the results window, the marathon windows and the about box load on their first use,
+// and the program ends with its last window.
 #include "about/frmAbout.h"
 #include "dormant/Frm_export.h"
 #include "finish_window/Frm_kanot_2.h"
-#include "finish_window/Marathon_Windows.h"
 #include "finish_window/lane_marks.h"
 #include "heat/Heat_Results.h"
+#include "marathon/Marathon_Mode_Windows.h"
 #include "platform/file_writes.h"
 #include "platform/key_state.h"
 #include "recording/cls_AVI_handler.h"
@@ -20,19 +20,6 @@
 #include "support/window_services.h"
 
 #include <QApplication>
-
-namespace {
-
-// The marathon heat table and the time-entry window are not built yet: the photo-finish window
-// asks them through their interface, and this answers as windows that are never shown.
-class Absent_Marathon_Windows final : public kv::Marathon_Windows {
-public:
-    bool Table_Visible() override { return false; }
-    void Set_Table_Visible(bool) override {}
-    void Set_Settime_Visible(bool) override {}
-};
-
-}  // namespace
 
 int main(int argc, char* argv[]) {
     // A recording that reaches the file-size limit is a failed write, not the end of the program.
@@ -49,15 +36,16 @@ int main(int argc, char* argv[]) {
     kv::cls_AVI_handler& recording = kv::Current_Recording();
     kv::Lane_Marker_Collection& lane_marks = kv::Lane_Marks();
     kv::Print_State print_state;
-    Absent_Marathon_Windows absent_windows;
 
     kv::Frm_kanot_2 finish_window(recording, print_state);
     kv::Frm_results results_window(recording, print_state);
+    kv::Marathon_Mode_Windows marathon_windows;
     kv::frmAbout about_box(print_state);
     kv::Frm_export export_window(recording);
     kv::Heat_Results heat(recording, lane_marks, finish_window, results_window);
-    finish_window.Connect(heat, results_window, absent_windows, about_box, export_window);
+    finish_window.Connect(heat, results_window, marathon_windows, about_box, export_window);
     results_window.Connect(heat, finish_window);
+    marathon_windows.Connect(recording, finish_window);
     about_box.Connect(finish_window);
     export_window.Connect(finish_window);
 

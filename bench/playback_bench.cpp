@@ -74,6 +74,12 @@ public:
     bool Table_Visible() override { return false; }
     void Set_Table_Visible(bool) override {}
     void Set_Settime_Visible(bool) override {}
+    void Check_Marathon_Folder() override {}
+    void Set_Timer1_Enabled(bool) override {}
+    void Set_Settime_TopMost() override {}
+    int16_t last_Selected_Heat() override { return 0; }
+    std::string Text_start(int16_t) override { return {}; }
+    void Show_Marathon_Times(const std::string&, const std::string&, const std::string&) override {}
     void Show_About_Box() override {}
 };
 

@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Quietly([&] { (void)document.XML(); });
         Quietly([&] { (void)document.Count_Competitor_Nodes(); });
         std::string file;
-        int16_t frame = 0;
+        int32_t frame = 0;
         Quietly([&] { document.Read_Competitor_node("1", "12", file, frame); });
         Quietly([&] { document.Create_Heat_node("1", "Final \xC3\xA5", "10:00:00"); });
         Quietly([&] { document.Create_Result_Node("1"); });

@@ -163,8 +163,7 @@ public:
     // The delta time counts from the shown field.
     void Lbl_delta_time_Click();
 
-    // ---- Procedures that marathon mode fills in (Finish_Window_Model_hooks.cpp); until it is
-    // built they do nothing. ----
+    // ---- Marathon mode's field display (Finish_Window_Model_marathon.cpp) ----
     // In marathon mode, the shown field's times in the marathon time-entry window.
     void Update_Marathon_Time();
 
@@ -284,6 +283,11 @@ public:
     // the window; opening the Debug menu sets the mark from whether the window is shown.
     void item_export_form_Click();
     void menu_debug_Click();
+
+    // ---- Marathon mode (Finish_Window_Model_marathon.cpp) ----
+    // File > "Marathon": switches marathon mode on (the heat table and the time-entry window in
+    // place of the results window) or off; a switch-on that fails puts the mode back as it was.
+    void item_marathon_Click();
 
 private:
     // Members nothing calls: the show-goal-line flag set in the header in memory, and the overlay

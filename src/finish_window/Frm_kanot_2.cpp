@@ -72,6 +72,7 @@ void Frm_kanot_2::Connect_Events() {
     Connect_File_Commands();
     Connect_Picture_Events();
     Connect_Operator_Tools();
+    Connect_Marathon_Command();
     connect(item_exit, &QAction::triggered, this, [this] { model_->item_exit_Click(); });
     connect(menu_help, &QMenu::aboutToShow, this, [this] { model_->menu_help_click(); });
     connect(item_about, &QAction::triggered, this, [this] { model_->item_about_Click(); });

@@ -5,7 +5,8 @@
 // events to the model and carries out what the model asks of the window. The program builds one
 // (app/main.cpp), connects it to the heat and the windows around it, and then loads it; it
 // answers the heat (Heat_Main_Window), the results window (Main_Window), the about box
-// (About_Box_Main_Window) and the frame-picture export window (Export_Main_Window).
+// (About_Box_Main_Window), the marathon windows (Marathon_Main_Window) and the frame-picture
+// export window (Export_Main_Window).
 //
 // Opening and closing recordings (Frm_kanot_2_open.cpp, logic in Finish_Window_Model), the
 // field display with its labels and the overlay of lane markers, goal line and lap label
@@ -19,6 +20,7 @@
 #include "finish_window/command_line.h"
 #include "finish_window/window_layout.h"
 #include "heat/Heat_Main_Window.h"
+#include "marathon/Marathon_Main_Window.h"
 #include "results/Main_Window.h"
 #include "support/colour_ref.h"
 
@@ -46,6 +48,9 @@ class Frm_kanot_2 final : public QMainWindow,
                           public Heat_Main_Window,
                           public Main_Window,
                           public About_Box_Main_Window,
+                          // Marathon mode
+                          public Marathon_Main_Window,
+                          // The Debug menu's frame-picture export window
                           public Export_Main_Window {
     Q_OBJECT
 public:
@@ -370,6 +375,8 @@ private:
     void Create_Specials_Items();
     void Create_Debug_Items();
     void Connect_Specials_Events();
+    // Marathon mode: File > "Marathon" (Frm_kanot_2_marathon.cpp).
+    void Connect_Marathon_Command();
 
     cls_AVI_handler& recording_;
     Print_State& print_;

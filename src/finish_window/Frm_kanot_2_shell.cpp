@@ -184,7 +184,11 @@ void Frm_kanot_2::Arrange_frames() {
 
 void Frm_kanot_2::SliderPlay_Focus() {
     try {
-        if (Slider_play->isVisible()) Slider_play->setFocus();
+        if (!Slider_play->isVisible()) return;
+        Slider_play->setFocus();
+        // The keys go to the slider also when another window asked (a marathon window, the
+        // results window): the focus on a control brings its window to the keyboard.
+        activateWindow();
     } catch (const std::exception&) {
     }
 }

@@ -108,14 +108,14 @@ void Class_Kelvaron_result_XML::Create_Result_Node(const std::string& id) {
 }
 
 void Class_Kelvaron_result_XML::Read_Competitor_node(const std::string& heat_id, const std::string& competitor,
-                                                     std::string& video_file, int16_t& video_frame) const {
+                                                     std::string& video_file, int32_t& video_frame) const {
     if (!Find(document_, Competitor_Path, {{"heat", heat_id}, {"nbr", competitor}})) {
         video_file.clear();
         video_frame = 0;
         return;
     }
     video_file = Text_Of(Need(document_, Competitor_Path + "/video_file", {{"heat", heat_id}, {"nbr", competitor}}));
-    video_frame = CInt(Text_Of(Need(document_, Competitor_Path + "/video_frame", {{"heat", heat_id}, {"nbr", competitor}})));
+    video_frame = CLng(Text_Of(Need(document_, Competitor_Path + "/video_frame", {{"heat", heat_id}, {"nbr", competitor}})));
 }
 
 bool Class_Kelvaron_result_XML::Override_Competitor_Node(const std::string& heat_id, const std::string& competitor,

@@ -72,9 +72,10 @@ public:
 
     // The video file and frame of a heat's competitor entry; an empty file and frame 0 when
     // there is none. A found entry without these children is error 91, a frame that is no
-    // number error 13.
+    // number error 13. Field numbers are 32-bit: a recording holds more than 32767 fields
+    // after about eleven minutes.
     void Read_Competitor_node(const std::string& heat_id, const std::string& competitor, std::string& video_file,
-                              int16_t& video_frame) const;
+                              int32_t& video_frame) const;
     // Replaces elapsed time, video file and video frame of an existing entry and saves the
     // file (delta time and place are not written). Any failure shows "Override failed!" and
     // saves nothing; the result says whether the entry was replaced and saved.

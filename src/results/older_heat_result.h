@@ -10,6 +10,7 @@
 //   CRLF TAB<result pos=".." lane=".." elapsed_time=".." delta_time=".."/>  (per row)
 //   CRLF</heat_result>CRLF
 #include "heat/result_rows.h"
+#include "results/result_xml_file_text.h"
 
 #include <pugixml.hpp>
 
@@ -17,9 +18,6 @@
 #include <vector>
 
 namespace kv {
-
-// The web address that ends the comments of the older result files.
-inline constexpr const char* Result_Web_Address = "https://www.kelvaron.example";
 
 struct Older_Heat_Result {
     std::string event_name;     // the open recording's event name

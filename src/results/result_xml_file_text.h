@@ -8,6 +8,13 @@
 #include <string>
 #include <string_view>
 
+namespace kv {
+
+// The web address that ends the comments of the older result files.
+inline constexpr const char* Result_Web_Address = "https://www.kelvaron.example";
+
+}  // namespace kv
+
 namespace kv::result_xml {
 
 enum class Decoding { Loaded, Not_Well_Formed, Not_Its_Encoding };

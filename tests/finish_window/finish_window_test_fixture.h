@@ -91,6 +91,8 @@ public:
     void Set_Menu_Checked(const std::string& name, bool checked) override {
         log("Set_Menu_Checked(" + name + "," + flag(checked) + ")");
         menu_checked[name] = checked;
+        // The File menu's "Marathon" mark is the marathon-mode flag.
+        if (name == "item_marathon") marathon_checked = checked;
     }
     bool Menu_Checked(const std::string& name) const override {
         const auto found = menu_checked.find(name);
@@ -245,11 +247,11 @@ public:
 
     bool Table_Visible() override { return table_visible; }
     void Set_Table_Visible(bool shown) override {
-        log_.push_back(std::string("table ") + (shown ? "show" : "hide"));
+        log(std::string("table ") + (shown ? "show" : "hide"));
         table_visible = shown;
     }
     void Set_Settime_Visible(bool shown) override {
-        log_.push_back(std::string("settime ") + (shown ? "show" : "hide"));
+        log(std::string("settime ") + (shown ? "show" : "hide"));
         settime_visible = shown;
     }
     void Show_About_Box() override { log_.push_back("about"); }
@@ -261,7 +263,29 @@ public:
         export_visible = shown;
     }
 
+    // Marathon mode
+    int16_t selected_heat = 0;
+    std::vector<std::string> start_texts = std::vector<std::string>(30);
+    std::vector<std::string> shown_times;  // heat time, start time, elapsed of the last showing
+    // A call whose log text equals this fails with a run-time error.
+    std::string fail_at;
+
+    void Check_Marathon_Folder() override { log("check folder"); }
+    void Set_Timer1_Enabled(bool enabled) override { log(std::string("timer ") + (enabled ? "on" : "off")); }
+    void Set_Settime_TopMost() override { log("settime topmost"); }
+    int16_t last_Selected_Heat() override { return selected_heat; }
+    std::string Text_start(int16_t row) override { return start_texts.at(static_cast<size_t>(row)); }
+    void Show_Marathon_Times(const std::string& heat_time, const std::string& start_time,
+                             const std::string& elapsed) override {
+        log("times");
+        shown_times = {heat_time, start_time, elapsed};
+    }
+
 private:
+    void log(const std::string& call) {
+        log_.push_back(call);
+        if (!fail_at.empty() && call == fail_at) throw std::runtime_error("failing step");
+    }
     std::vector<std::string>& log_;
 };
 

@@ -109,17 +109,18 @@ TEST_F(ResultXmlTest, TheSameCompetitorTwiceGivesTwoEntriesAndTheCountSeesAllHea
     document.Create_Result_Node("8");
     document.Create_Competitor_Node("7", "12", "01:00,00", "", "", "a.qd2", "100");
     document.Create_Competitor_Node("7", "12", "01:01,00", "", "", "b.qd2", "200");
-    document.Create_Competitor_Node("8", "12", "01:02,00", "", "", "c.qd2", "300");
+    // A field of a recording longer than eleven minutes: beyond 16 bits.
+    document.Create_Competitor_Node("8", "12", "01:02,00", "", "", "c.qd2", "45000");
     EXPECT_EQ(document.Count_Competitor_Nodes(), 3);
 
     std::string file;
-    int16_t frame = -1;
+    int32_t frame = -1;
     document.Read_Competitor_node("7", "12", file, frame);  // the first entry
     EXPECT_EQ(file, "a.qd2");
     EXPECT_EQ(frame, 100);
     document.Read_Competitor_node("8", "12", file, frame);  // the same number in another heat
     EXPECT_EQ(file, "c.qd2");
-    EXPECT_EQ(frame, 300);
+    EXPECT_EQ(frame, 45000);
 }
 
 TEST_F(ResultXmlTest, ReadingAnEntryThatIsNotThereGivesAnEmptyFileAndFrameZero) {
@@ -128,7 +129,7 @@ TEST_F(ResultXmlTest, ReadingAnEntryThatIsNotThereGivesAnEmptyFileAndFrameZero) 
     document.Create_Competitor_Node("7", "12", "01:00,00", "", "", "a.qd2", "100");
     for (const auto& [heat, competitor] : std::vector<std::pair<std::string, std::string>>{{"7", "13"}, {"9", "12"}}) {
         std::string file = "left over";
-        int16_t frame = 5;
+        int32_t frame = 5;
         document.Read_Competitor_node(heat, competitor, file, frame);
         EXPECT_EQ(file, "") << heat << "/" << competitor;
         EXPECT_EQ(frame, 0);
@@ -141,7 +142,7 @@ TEST_F(ResultXmlTest, AFoundEntryWithoutItsVideoChildrenOrANumberFailsToTheCalle
     document.Create_Competitor_Node("7", "12", "01:00,00", "", "", "", "");
     document.Create_Competitor_Node("7", "13", "01:00,00", "", "", "a.qd2", "many");
     std::string file;
-    int16_t frame = 0;
+    int32_t frame = 0;
     EXPECT_EQ(Error_Of([&] { document.Read_Competitor_node("7", "12", file, frame); }), errObjectNotSet);
     EXPECT_EQ(Error_Of([&] { document.Read_Competitor_node("7", "13", file, frame); }), errTypeMismatch);
 }
@@ -158,12 +159,12 @@ TEST_F(ResultXmlTest, IdentifiersAreComparedAsTextAndNeverChangeTheLookup) {
     EXPECT_EQ(document.Count_Competitor_Nodes(), 5);  // every id got its own heat and result
     for (const std::string& id : ids) {
         std::string file;
-        int16_t frame = 0;
+        int32_t frame = 0;
         document.Read_Competitor_node(id, id + "'", file, frame);
         EXPECT_EQ(file, "file " + id);
     }
     std::string file;
-    int16_t frame = 0;
+    int32_t frame = 0;
     document.Read_Competitor_node("' or '1'='1", "x", file, frame);
     EXPECT_EQ(file, "");
     EXPECT_THAT(document.XML(), HasSubstr("<heat id=\"a&quot;b\" name=\"name a&quot;b\""));

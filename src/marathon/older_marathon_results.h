@@ -1,7 +1,8 @@
 #pragma once
 // The older marathon result files, which the marathon result document has replaced: a line of
 // comma-separated values per entry appended to marathon_results.csv, and marathon_results.xml
-// with a `Marathon_result` element per entry. Nothing in the workstation writes them.
+// with a `Marathon_result` element per entry. Nothing in the workstation writes them; the
+// time-entry window carries the members that would (Frm_Kelvaron_Marathon_settime_Model).
 //
 //   <?xml version="1.0" encoding="iso-8859-1"?>CRLF
 //   <Marathon_results Event=".." File_initiated_at=".." Computer=".."><!--comment-->
@@ -41,13 +42,8 @@ std::string Marathon_Result_Line(const Marathon_Entry& entry);
 // the system's reason otherwise).
 void Append_Marathon_Result_Line(const std::string& line);
 
-// The time-entry window's "Set time" into the line file: "No competitor entered!" without a
-// competitor, "No file open!" without an open recording; otherwise the line is appended. True
-// when it was (the window then gives the field slider the focus).
-bool Write_Marathon_CSV_Line(const Marathon_Entry& entry, bool recording_open);
-
-// The older marathon result document of a time-entry window (Marathon_Result_Document).
-class Marathon_Result_Document {
+// The older marathon result document of a time-entry window.
+class Older_Marathon_Result_Document {
 public:
     // A new document (declaration, and the root with the event, the date and time now, this
     // computer's name and the comment), saved as Marathon_Results_XML in place of the file there.

@@ -1,8 +1,6 @@
-#include "dormant/older_marathon_results.h"
+#include "marathon/older_marathon_results.h"
 
 #include "platform/clock.h"
-#include "platform/dialogs.h"
-#include "results/older_heat_result.h"
 #include "results/result_xml_file_text.h"
 #include "results/result_xml_nodes.h"
 #include "support/error_report.h"
@@ -68,20 +66,7 @@ void Append_Marathon_Result_Line(const std::string& line) {
     }
 }
 
-bool Write_Marathon_CSV_Line(const Marathon_Entry& entry, bool recording_open) {
-    if (entry.competitor.empty()) {
-        MsgBox("No competitor entered!");
-        return false;
-    }
-    if (!recording_open) {
-        MsgBox("No file open!");
-        return false;
-    }
-    Append_Marathon_Result_Line(Marathon_Result_Line(entry));
-    return true;
-}
-
-void Marathon_Result_Document::Initiate_Marathon_DOM(const std::string& event_name) {
+void Older_Marathon_Result_Document::Initiate_Marathon_DOM(const std::string& event_name) {
     // A fresh document each time: a second initiation never adds a second root.
     document_.reset();
     pugi::xml_node declaration = document_.append_child(pugi::node_declaration);
@@ -96,7 +81,7 @@ void Marathon_Result_Document::Initiate_Marathon_DOM(const std::string& event_na
     Serialize_Marathon_DOM();
 }
 
-void Marathon_Result_Document::Add_Marathon_Result(const Marathon_Entry& entry, const std::string& event_name) {
+void Older_Marathon_Result_Document::Add_Marathon_Result(const Marathon_Entry& entry, const std::string& event_name) {
     if (!FileExists(Marathon_Results_XML)) {
         Initiate_Marathon_DOM(event_name);
     } else if (!Find(document_, "//Marathon_results")) {
@@ -129,6 +114,6 @@ void Marathon_Result_Document::Add_Marathon_Result(const Marathon_Entry& entry, 
     }
 }
 
-void Marathon_Result_Document::Serialize_Marathon_DOM() const { Save_Document(document_, Marathon_Results_XML); }
+void Older_Marathon_Result_Document::Serialize_Marathon_DOM() const { Save_Document(document_, Marathon_Results_XML); }
 
 }  // namespace kv

@@ -1,6 +1,6 @@
-// The older marathon result files: the line of an entry and its file, the checks of "Set time"
-// into that file, and the older marathon result document with its file.
-#include "dormant/older_marathon_results.h"
+// The older marathon result files: the line of an entry and its file, and the older marathon
+// result document with its file.
+#include "marathon/older_marathon_results.h"
 
 #include "support/errors.h"
 #include "support/globals.h"
@@ -109,25 +109,13 @@ TEST_F(OlderMarathonResultsTest, AppendingWithoutTheDataFolderIsError76) {
     EXPECT_EQ(Error_Number_Of([] { Append_Marathon_Result_Line("x"); }), errPathNotFound);
 }
 
-TEST_F(OlderMarathonResultsTest, SetTimeIntoTheLineFileWantsACompetitorAndARecording) {
-    Marathon_Entry nobody = Final_Entry();
-    nobody.competitor.clear();
-    dialogs.answer_message("No competitor entered!", platform::vbOK);
-    EXPECT_FALSE(Write_Marathon_CSV_Line(nobody, true));
-    dialogs.answer_message("No file open!", platform::vbOK);
-    EXPECT_FALSE(Write_Marathon_CSV_Line(Final_Entry(), false));
-    EXPECT_FALSE(std::filesystem::exists(Marathon_Results_CSV));
-    EXPECT_TRUE(Write_Marathon_CSV_Line(Final_Entry(), true));
-    EXPECT_EQ(Read_File_Bytes(Marathon_Results_CSV), Marathon_Result_Line(Final_Entry()) + "\r\n");
-}
-
 TEST_F(OlderMarathonResultsTest, TheTimeOfDayIsOn24Hours) {
     clock.set_now(QDateTime(QDate(2010, 4, 18), QTime(14, 5, 9)));
     EXPECT_EQ(Entry_Time_Of_Day(), "14:05:09");
 }
 
 TEST_F(OlderMarathonResultsTest, TheFirstEntryInitiatesTheFileAndEveryEntryIsSaved) {
-    Marathon_Result_Document document;
+    Older_Marathon_Result_Document document;
     document.Add_Marathon_Result(entry("17", 9812), event);
     EXPECT_EQ(Read_File_Bytes(Marathon_Results_XML), head() + element("17", "9812") + "</Marathon_results>\r\n");
     document.Add_Marathon_Result(entry("18", 9900), event);
@@ -136,16 +124,16 @@ TEST_F(OlderMarathonResultsTest, TheFirstEntryInitiatesTheFileAndEveryEntryIsSav
 }
 
 TEST_F(OlderMarathonResultsTest, InitiatingTwiceGivesOneFreshDocument) {
-    Marathon_Result_Document document;
+    Older_Marathon_Result_Document document;
     document.Initiate_Marathon_DOM(event);
     document.Initiate_Marathon_DOM(event);
     EXPECT_EQ(Read_File_Bytes(Marathon_Results_XML), head() + "</Marathon_results>\r\n");
 }
 
 TEST_F(OlderMarathonResultsTest, ANewRunAddsToTheEntriesTheFileHolds) {
-    Marathon_Result_Document first_run;
+    Older_Marathon_Result_Document first_run;
     first_run.Add_Marathon_Result(entry("17", 9812), event);
-    Marathon_Result_Document second_run;
+    Older_Marathon_Result_Document second_run;
     second_run.Add_Marathon_Result(entry("18", 9900), "Another event");
     EXPECT_EQ(Read_File_Bytes(Marathon_Results_XML),
               head() + element("17", "9812") + element("18", "9900") + "</Marathon_results>\r\n");
@@ -154,14 +142,14 @@ TEST_F(OlderMarathonResultsTest, ANewRunAddsToTheEntriesTheFileHolds) {
 TEST_F(OlderMarathonResultsTest, AFileThatHoldsNoMarathonResultsIsNotReplaced) {
     for (const std::string& content : {std::string("not xml at all"), std::string("<other/>")}) {
         Write_File_Bytes(Marathon_Results_XML, content);
-        Marathon_Result_Document document;
+        Older_Marathon_Result_Document document;
         EXPECT_EQ(Error_Number_Of([&] { document.Add_Marathon_Result(entry("17", 9812), event); }), errObjectNotSet);
         EXPECT_EQ(Read_File_Bytes(Marathon_Results_XML), content);
     }
 }
 
 TEST_F(OlderMarathonResultsTest, AnEntryTheFileCouldNotTakeIsNotKept) {
-    Marathon_Result_Document document;
+    Older_Marathon_Result_Document document;
     document.Add_Marathon_Result(entry("17", 9812), event);
     ::chmod(Marathon_Results_XML.c_str(), 0444);
     EXPECT_EQ(Error_Number_Of([&] { document.Add_Marathon_Result(entry("18", 9900), event); }), errPermissionDenied);

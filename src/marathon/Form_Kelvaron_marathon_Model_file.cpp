@@ -1,0 +1,110 @@
+// The heat table's heat file: the test for it at the load, creating it, saving and loading it,
+// and filling the rows from it.
+#include "marathon/Form_Kelvaron_marathon_Model.h"
+
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "support/error_report.h"
+#include "support/errors.h"
+#include "support/globals.h"
+#include "support/helpers.h"
+#include "support/text_codec.h"
+
+#include <functional>
+
+namespace kv {
+
+namespace {
+
+// A step of filling the window: one that fails is left out and the next one runs.
+void Skip_On_Failure(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const std::exception&) {
+    }
+}
+
+// A text of this many characters or fewer is no heat file: an empty or failed document never
+// overwrites the file.
+constexpr size_t Shortest_Saved_Text = 9;
+
+}  // namespace
+
+void Form_Kelvaron_marathon_Model::Check_Marathon() {
+    guarded("Check_Marathon of Form Form_Kelvaron_marathon", [&] {
+        Marathon_File_Present = FileExists(Marathon_File);
+        if (!Marathon_File_Present) MsgBox("No Marathon XML file found!");
+    });
+}
+
+void Form_Kelvaron_marathon_Model::Create_Kelvaron_Marathon_File() {
+    guarded("Create_Kelvaron_Marathon_File of Form Form_Kelvaron_marathon",
+            [&] { Marathon_Doc.Create(General_Date_Time(platform::clock().now())); });
+}
+
+void Form_Kelvaron_marathon_Model::Create_Marathon_file() {
+    guarded("Create_Marathon_file of Form Form_Kelvaron_marathon", [&] {
+        // The heat file of a race holds every heat entered so far: replacing it is asked first.
+        if (FileExists(Marathon_File) &&
+            MsgBox("A marathon file exists already. Replace it by a new one with empty heats?",
+                   platform::vbYesNo | platform::vbDefaultButton2) != platform::vbYes)
+            return;
+        Marathon_Doc.Clear();
+        Create_Kelvaron_Marathon_File();
+        Marathon_File_Present = true;
+        Marathon_Doc.Set_Event_Name(window_.Text("Text_racename"));
+        Save_Marathon_File();
+        Load_Marathon_file();
+        Load_Form_Data();
+    });
+}
+
+void Form_Kelvaron_marathon_Model::Save_Marathon_File() {
+    guarded("Save_Marathon_File of Form Form_Kelvaron_marathon", [&] {
+        if (Char_Count(Marathon_Doc.Text()) > Shortest_Saved_Text) Marathon_Doc.Save(Marathon_File);
+    });
+}
+
+void Form_Kelvaron_marathon_Model::Load_Marathon_file() {
+    guarded("Load_Marathon_file of Form Form_Kelvaron_marathon", [&] {
+        if (Marathon_Doc.Load(Marathon_File)) return;
+        // Without a document the window is as without a heat file: its edits would have
+        // nothing to change. The file stays as it is until it is created or copied anew.
+        Marathon_File_Present = false;
+        MsgBox("The marathon file could not be read: " + Marathon_File);
+    });
+}
+
+void Form_Kelvaron_marathon_Model::Fill_Box(Heat_Column column, int16_t row) {
+    struct Box {
+        const char* child;
+        void (Form_Kelvaron_marathon_Model::*changed)(int16_t);
+    };
+    const Box box = column == Heat_Column::Number ? Box{"heat_num", &Form_Kelvaron_marathon_Model::Text_heat_Change}
+                    : column == Heat_Column::Name ? Box{"heat_name", &Form_Kelvaron_marathon_Model::Text_heat_name_Change}
+                                                  : Box{"heat_start", &Form_Kelvaron_marathon_Model::Text_start_Change};
+    const std::string text = Marathon_Doc.Heat_Text(to_int16(int32_t{row} + 1), box.child);
+    if (window_.Row_Text(column, row) == text) return;
+    window_.Set_Row_Text(column, row, text);
+    (this->*box.changed)(row);
+}
+
+void Form_Kelvaron_marathon_Model::Load_Form_Data() {
+    if (!Marathon_File_Present) return;
+    for (int16_t row = 0; row < window_.Row_Count(); ++row) {
+        Skip_On_Failure([&] { Fill_Box(Heat_Column::Name, row); });
+        Skip_On_Failure([&] { Fill_Box(Heat_Column::Number, row); });
+        Skip_On_Failure([&] { Fill_Box(Heat_Column::Start, row); });
+        Skip_On_Failure([&] {
+            window_.Set_Start_Italic(row, Marathon_Doc.Heat_Text(to_int16(int32_t{row} + 1), "heat_running") != "t");
+        });
+    }
+    Skip_On_Failure([&] {
+        const std::string race_name = Marathon_Doc.Event_Name();
+        if (window_.Text("Text_racename") == race_name) return;
+        window_.Set_Text("Text_racename", race_name);
+        Text_racename_Change();
+    });
+}
+
+}  // namespace kv

@@ -1,0 +1,183 @@
+// The time-entry window's load and unload, its labels, "Set time" and the ways of a duplicate
+// entry.
+#include "marathon/Frm_Kelvaron_Marathon_settime_Model.h"
+
+#include "marathon/Marathon_Main_Window.h"
+#include "marathon/window_position.h"
+#include "platform/dialogs.h"
+#include "recording/cls_AVI_handler.h"
+#include "support/errors.h"
+#include "support/globals.h"
+
+namespace kv {
+
+namespace {
+
+std::string Without_Leading_Blanks(const std::string& text) {
+    const size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first);
+}
+
+// The numeric value of a field number's text; 0 for a text that is no number.
+int32_t Field_Number_Of(const std::string& text) { return Is_Numeric(text) ? CLng(text) : 0; }
+
+}  // namespace
+
+Frm_Kelvaron_Marathon_settime_Model::Frm_Kelvaron_Marathon_settime_Model(Frm_Kelvaron_Marathon_settime_View& window,
+                                                                         cls_AVI_handler& recording,
+                                                                         Marathon_Main_Window& main_window,
+                                                                         Duplicate_Entry_Dialog& dialog)
+    : window_(window), recording_(recording), main_window_(main_window), dialog_(dialog) {}
+
+Frm_Kelvaron_Marathon_settime_Model::~Frm_Kelvaron_Marathon_settime_Model() = default;
+
+// ---- Life cycle ----
+
+void Frm_Kelvaron_Marathon_settime_Model::Form_Load() {
+    registration_ = std::make_unique<Loaded_Form_Registration>(this, Settime_Window_Name, [this] { Unload(); });
+    if (Exiting) return;
+    try {
+        const Pixel_Position position = Stored_Window_Position(Settime_Window_Name, {window_.Left(), window_.Top()});
+        window_.Move_To(position.left, position.top);
+        window_.Remove_Close_Button();
+        Check_For_Existing_Result_File();
+        Update_Num_Entries();
+    } catch (const std::exception&) {
+        // Not loaded: the next use loads it again rather than working without a result file.
+        registration_.reset();
+        throw;
+    }
+}
+
+void Frm_Kelvaron_Marathon_settime_Model::Form_QueryUnload() {
+    Store_Window_Position(Settime_Window_Name, {window_.Left(), window_.Top()});
+}
+
+void Frm_Kelvaron_Marathon_settime_Model::Unload() {
+    Form_QueryUnload();
+    registration_.reset();
+    window_.Close_Window();
+}
+
+// ---- Labels ----
+
+void Frm_Kelvaron_Marathon_settime_Model::Update_Num_Entries() {
+    window_.Set_Text("Label_num_competitors", std::to_string(Result_Doc.Count_Competitor_Nodes()) + " entries");
+}
+
+void Frm_Kelvaron_Marathon_settime_Model::Set_Heat_Labels(const std::string& heat_id, const std::string& heat_name) {
+    window_.Set_Text("Lbl_heatID", heat_id);
+    window_.Set_Text("Lbl_heatname", heat_name);
+}
+
+void Frm_Kelvaron_Marathon_settime_Model::Show_Marathon_Times(const std::string& heat_time,
+                                                              const std::string& start_time,
+                                                              const std::string& elapsed) {
+    window_.Set_Text("Label_heattime", heat_time);
+    window_.Set_Text("Label_starttime", start_time);
+    window_.Set_Text("Label_elapsed", elapsed);
+    window_.Repaint();
+}
+
+// ---- Entries ----
+
+bool Frm_Kelvaron_Marathon_settime_Model::Find_Earlier_Entry(const std::string& heat_id,
+                                                             const std::string& competitor) {
+    std::string video_file;
+    int32_t video_frame = 0;
+    try {
+        Result_Doc.Read_Competitor_node(heat_id, competitor, video_file, video_frame);
+    } catch (const RuntimeError& error) {
+        if (error.number() != errObjectNotSet) throw;
+        // An entry made while no recording was open has no video file to read: it is said,
+        // and the new entry goes into the file beside it.
+        MsgBox("The earlier entry of competitor " + competitor + " in heat " + heat_id +
+               " has no video file; this entry is added beside it.");
+        return false;
+    }
+    if (video_file.empty()) return false;
+    Earlier_Video_File = video_file;
+    Earlier_Video_Frame = video_frame;
+    return true;
+}
+
+void Frm_Kelvaron_Marathon_settime_Model::Command_XML_Click() {
+    const std::string competitor = window_.Text("Text_kanoe_num");
+    if (competitor.empty()) {
+        MsgBox("No competitor entered!");
+        return;
+    }
+    // The operator goes on stepping fields with the keyboard.
+    main_window_.SliderPlay_Focus();
+    if (Find_Earlier_Entry(window_.Text("Lbl_heatID"), competitor)) {
+        Handle_Duplicate_Entry();
+        return;
+    }
+    try {
+        Add_Marathon_XML();
+        if (!Result_Doc.Serialize()) Back_To_Stored_File();
+    } catch (const std::exception&) {
+        Back_To_Stored_File();
+        Update_Num_Entries();
+        throw;
+    }
+    Update_Num_Entries();
+}
+
+void Frm_Kelvaron_Marathon_settime_Model::Add_Marathon_XML() {
+    const std::string heat_id = window_.Text("Lbl_heatID");
+    Result_Doc.Create_Heat_node(heat_id, window_.Text("Lbl_heatname"), Without_Leading_Blanks(window_.Text("Label_starttime")));
+    Result_Doc.Create_Result_Node(heat_id);
+    const std::string video_file = recording_.File_open() ? recording_.File_name() : std::string();
+    Result_Doc.Create_Competitor_Node(heat_id, window_.Text("Text_kanoe_num"),
+                                      Without_Leading_Blanks(window_.Text("Label_elapsed")), "", "", video_file,
+                                      main_window_.Lbl_frameno_Caption());
+}
+
+bool Frm_Kelvaron_Marathon_settime_Model::Override_Result() {
+    const std::string video_file = recording_.File_open() ? recording_.File_name() : std::string();
+    bool replaced = false;
+    try {
+        replaced = Result_Doc.Override_Competitor_Node(window_.Text("Lbl_heatID"), window_.Text("Text_kanoe_num"),
+                                                       window_.Text("Label_elapsed"), "", "", video_file,
+                                                       main_window_.Lbl_frameno_Caption());
+    } catch (const std::exception&) {
+        Back_To_Stored_File();
+        throw;
+    }
+    if (!replaced) Back_To_Stored_File();
+    return replaced;
+}
+
+void Frm_Kelvaron_Marathon_settime_Model::Handle_Duplicate_Entry() { dialog_.Show_Duplicate_Dialog(); }
+
+// ---- Viewing the earlier entry ----
+
+void Frm_Kelvaron_Marathon_settime_Model::Show_Recording_Field(const std::string& path, int32_t field) {
+    const auto shown = [&] { return recording_.File_open() && recording_.File_name() == path; };
+    if (!shown()) main_window_.Open_Recording(path);
+    // A recording that did not open has said why.
+    if (!shown()) return;
+    main_window_.Set_Slider_Value(field);
+    main_window_.Slider_play_Scroll();
+}
+
+bool Frm_Kelvaron_Marathon_settime_Model::See_Previous() {
+    if (Earlier_Video_File.empty()) {
+        MsgBox("The earlier entry has no video file to show.");
+        return false;
+    }
+    Return_Video_File = recording_.File_open() ? recording_.File_name() : std::string();
+    Return_Video_Frame = Field_Number_Of(main_window_.Lbl_frameno_Caption());
+    Show_Recording_Field(Earlier_Video_File, Earlier_Video_Frame);
+    return true;
+}
+
+void Frm_Kelvaron_Marathon_settime_Model::See_Current() {
+    if (Exiting) return;
+    // With no recording shown before, there is nothing to come back to.
+    if (Return_Video_File.empty()) return;
+    Show_Recording_Field(Return_Video_File, Return_Video_Frame);
+}
+
+}  // namespace kv

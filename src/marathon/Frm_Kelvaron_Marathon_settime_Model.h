@@ -1,0 +1,129 @@
+#pragma once
+// The logic of the marathon time-entry window (Frm_Kelvaron_Marathon_settime) that needs no
+// widget: the open marathon result file (a race result document of race type "marathon"),
+// "Set time" for the typed competitor in the selected heat, the duplicate entry's ways, and
+// "Close result file", which archives the file and starts the next one. It works on the window
+// through Frm_Kelvaron_Marathon_settime_View, on the photo-finish window through
+// Marathon_Main_Window and on the duplicate-entry dialog through Duplicate_Entry_Dialog; it
+// answers the dialog as Marathon_Entry_Window.
+//
+// The result document is saved whole after every change. Whatever was not stored is not kept:
+// after a failed change or save the document is read back from the file, so the entry count
+// shows what the file holds.
+//
+//   Frm_Kelvaron_Marathon_settime_Model.cpp         load, unload, the labels and the entries
+//   Frm_Kelvaron_Marathon_settime_Model_file.cpp    the result file: open, new, close
+//   Frm_Kelvaron_Marathon_settime_Model_older.cpp   the older result files, which nothing writes
+#include "marathon/Frm_Kelvaron_Marathon_settime_View.h"
+#include "marathon/frm_dualentry_Model.h"
+#include "marathon/older_marathon_results.h"
+#include "results/Class_Kelvaron_result_XML.h"
+#include "support/loaded_forms.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace kv {
+
+class Marathon_Main_Window;
+class cls_AVI_handler;
+
+// The window's name in the list of loaded windows and under [windowpos].
+inline constexpr const char* Settime_Window_Name = "Frm_Kelvaron_Marathon_settime";
+
+// The duplicate-entry dialog as the time-entry window sees it.
+class Duplicate_Entry_Dialog {
+public:
+    virtual ~Duplicate_Entry_Dialog() = default;
+    // Shows the dialog modally, without owner, until it is hidden or closed.
+    virtual void Show_Duplicate_Dialog() = 0;
+};
+
+class Frm_Kelvaron_Marathon_settime_Model final : public Marathon_Entry_Window {
+public:
+    Frm_Kelvaron_Marathon_settime_Model(Frm_Kelvaron_Marathon_settime_View& window, cls_AVI_handler& recording,
+                                        Marathon_Main_Window& main_window, Duplicate_Entry_Dialog& dialog);
+    ~Frm_Kelvaron_Marathon_settime_Model() override;
+    Frm_Kelvaron_Marathon_settime_Model(const Frm_Kelvaron_Marathon_settime_Model&) = delete;
+    Frm_Kelvaron_Marathon_settime_Model& operator=(const Frm_Kelvaron_Marathon_settime_Model&) = delete;
+
+    // ---- Window state ----
+    Class_Kelvaron_result_XML Result_Doc;
+    // The earlier entry found by the last duplicate test: its video file (empty when it was
+    // made without a recording) and field number.
+    std::string Earlier_Video_File;
+    int32_t Earlier_Video_Frame = 0;
+    // The recording and field shown when "Show earlier entry" was last pressed.
+    std::string Return_Video_File;
+    int32_t Return_Video_Frame = 0;
+
+    // ---- Life cycle ----
+    // Places the window, removes its Close command, opens or creates the result file and
+    // shows the entry count. No handler of its own: failures go to the caller. Nothing while
+    // the program is exiting.
+    void Form_Load();
+    bool Loaded() const { return registration_ != nullptr; }
+    // Stores the window's position; never cancels.
+    void Form_QueryUnload();
+    void Unload();
+
+    // ---- Public operations, in the window's order ----
+    void See_Current() override;
+    bool See_Previous() override;
+    void Update_Num_Entries();
+    void Add_Marathon_XML();
+    void Handle_Duplicate_Entry();
+    void Find_Previous_Entry() {}
+    void Check_For_Existing_Result_File();
+    // A new result document as the open result file, saved; false when the save failed (it
+    // was reported).
+    bool Initialize_Result_File();
+    bool Override_Result() override;
+
+    // ---- Events ----
+    // "Set time".
+    void Command_XML_Click();
+    // "Close result file".
+    void Command_close_Click();
+
+    // ---- Written from outside ----
+    // The heat table's click on a heat (Lbl_heatID, Lbl_heatname).
+    void Set_Heat_Labels(const std::string& heat_id, const std::string& heat_name);
+    // The field display in marathon mode (Label_heattime, Label_starttime, Label_elapsed).
+    void Show_Marathon_Times(const std::string& heat_time, const std::string& start_time, const std::string& elapsed);
+
+    // ---- The older result files (older_marathon_results.h); nothing in the workstation calls them ----
+    // The older marathon result document of this window, empty until it is initiated.
+    Older_Marathon_Result_Document Marathon_Result_Document;
+    // The entry as a line of marathon_results.csv: "No competitor entered!" without a competitor,
+    // "No file open!" without an open recording; afterwards the slider gets the focus.
+    void Write_Marathon_CSV_Line();
+    // The older document started anew with the shared event name, and saved.
+    void Initiate_Marathon_DOM();
+    // The entry added to the older document (loaded from its file at a run's first entry), saved.
+    void Add_Marathon_Result();
+    void Serialize_Marathon_DOM();
+
+private:
+    // The entry the older files record: the selected heat's number and name as the heat labels
+    // show them, the competitor, the elapsed time, the open recording, the field and the time.
+    Marathon_Entry Older_Entry() const;
+
+    // The result document skeleton with this program's race information, not saved.
+    void Build_Result_Document();
+    // The document as the open result file holds it, after a change that was not stored.
+    void Back_To_Stored_File();
+    // Looks up an earlier entry for the heat and competitor; true when there is one.
+    bool Find_Earlier_Entry(const std::string& heat_id, const std::string& competitor);
+    // Opens `path` in the photo-finish window, unless it is shown already, and draws `field`.
+    void Show_Recording_Field(const std::string& path, int32_t field);
+
+    Frm_Kelvaron_Marathon_settime_View& window_;
+    cls_AVI_handler& recording_;
+    Marathon_Main_Window& main_window_;
+    Duplicate_Entry_Dialog& dialog_;
+    std::unique_ptr<Loaded_Form_Registration> registration_;
+};
+
+}  // namespace kv

@@ -1,0 +1,235 @@
+// The marathon windows connected to the real photo-finish window as the program connects them,
+// with recordings made by the test: File > "Marathon" on and off, the field display filling the
+// time-entry window, an entry with "Set time", and the duplicate dialog's view of the earlier
+// entry through the photo-finish window's own opening.
+#include "finish_window/About_Box.h"
+#include "finish_window/Export_Window.h"
+#include "finish_window/Frm_kanot_2.h"
+#include "finish_window/lane_marks.h"
+#include "heat/Heat_Results.h"
+#include "marathon/Marathon_Heat_Document.h"
+#include "marathon/Marathon_Mode_Windows.h"
+#include "results/Frm_results.h"
+#include "support/globals.h"
+#include "support/time_helpers.h"
+
+#include "finish_window_test_fixture.h"
+#include "heat_recordings.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTimer>
+#include <gmock/gmock.h>
+#include <filesystem>
+
+namespace kv::test {
+namespace {
+
+using ::testing::HasSubstr;
+
+// The about box and the Debug menu's export window, which these tests never show.
+class Unshown_Windows final : public About_Box, public Export_Window {
+public:
+    void Show_About_Box() override {}
+    // The Debug menu's export window, never shown here.
+    bool Visible() override { return false; }
+    void Set_Visible(bool) override {}
+};
+
+// The program's windows as app/main.cpp builds and connects them.
+class Marathon_Program {
+public:
+    explicit Marathon_Program(cls_AVI_handler& recording)
+        : finish_window(recording, print),
+          results_window(recording, print),
+          heat(recording, Lane_Marks(), finish_window, results_window) {
+        finish_window.Connect(heat, results_window, marathon, about_box, about_box);
+        results_window.Connect(heat, finish_window);
+        marathon.Connect(recording, finish_window);
+    }
+    ~Marathon_Program() {
+        if (results_window.Model().Loaded()) results_window.Model().Unload();
+    }
+
+    Print_State print;
+    Unshown_Windows about_box;
+    Frm_kanot_2 finish_window;
+    Frm_results results_window;
+    Marathon_Mode_Windows marathon;
+    Heat_Results heat;
+};
+
+class MarathonWindowsTest : public FinishWindowTest {
+protected:
+    void SetUp() override {
+        FinishWindowTest::SetUp();
+        initialise_with_settings_file();
+        recording.emplace();
+        program.emplace(*recording);
+        write_heat_file();
+    }
+    void TearDown() override {
+        program.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        recording.reset();
+        FinishWindowTest::TearDown();
+    }
+
+    // Heat 1 "7", K1 Men, started at 10:00:00; heat 2 "8", C1 Women, without a start.
+    void write_heat_file() {
+        std::filesystem::create_directories(Data_Folder);
+        Marathon_Heat_Document document;
+        document.Create("today");
+        document.Set_Heat_Text(1, "heat_num", "7");
+        document.Set_Heat_Text(1, "heat_name", "K1 Men");
+        document.Set_Heat_Text(1, "heat_start", "10:00:00");
+        document.Set_Heat_Text(2, "heat_num", "8");
+        document.Set_Heat_Text(2, "heat_name", "C1 Women");
+        document.Save(Marathon_File);
+    }
+    std::string open(const std::string& name) {
+        Heat_Plan heat;
+        heat.frames = 30;
+        const std::string path = Write_Heat_Recording(temp_path(name), heat);
+        program->finish_window.Open_Recording(path);
+        EXPECT_TRUE(recording->File_open());
+        return path;
+    }
+    void switch_marathon() { program->finish_window.item_marathon->trigger(); }
+    void show_field(int32_t field) {
+        program->finish_window.Slider_play->setValue(field);  // as the operator moves it
+    }
+    // The time of day of the shown field as the time-entry window shows it.
+    std::string heat_time_of_shown_field() const {
+        return Display_Mill_Time(*recording->Frame_time() + (recording->Field_To_Show() == 2 ? 20 : 0), false);
+    }
+    std::string text(const QLabel* label) const { return label->text().toStdString(); }
+
+    std::optional<cls_AVI_handler> recording;
+    std::optional<Marathon_Program> program;
+};
+
+TEST_F(MarathonWindowsTest, SwitchingOnShowsTheHeatTableAndTheTimeEntryWithTheShownFieldsTimes) {
+    open("heat.qd2");
+    show_field(5);
+    dialogs.answer_message("Created a new Marathon result file", platform::vbOK);
+    switch_marathon();
+
+    Frm_kanot_2& main = program->finish_window;
+    Frm_Kelvaron_Marathon_settime& settime = program->marathon.Settime;
+    EXPECT_TRUE(main.item_marathon->isChecked());
+    EXPECT_TRUE(program->marathon.Heat_Table.isVisible());
+    EXPECT_TRUE(settime.isVisible());
+    EXPECT_TRUE(settime.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_FALSE(program->results_window.isVisible());
+    EXPECT_FALSE(program->marathon.Heat_Table.Timer1->isActive());
+    for (QLabel* label : {main.Lbl_elapsed_time, main.Lbl_delta_time, main.Label5, main.Label6, main.lbl_starttime,
+                          main.Label_start_time})
+        EXPECT_FALSE(label->isEnabled()) << label->objectName().toStdString();
+
+    // The heat table's load selected heat 1 and showed it in the time entry, with the field's times.
+    EXPECT_EQ(text(settime.Lbl_heatID), "7");
+    EXPECT_EQ(text(settime.Lbl_heatname), "K1 Men");
+    EXPECT_EQ(text(settime.Label_starttime), "10:00:00");
+    EXPECT_EQ(text(settime.Label_heattime), heat_time_of_shown_field());
+    const int32_t field_time = *recording->Frame_time() + (recording->Field_To_Show() == 2 ? 20 : 0);
+    EXPECT_EQ(text(settime.Label_elapsed), Display_Mill_Time(field_time - 36000000, false));
+
+    // Stepping on fills the time entry, not the window's own labels.
+    const std::string elapsed_label = text(main.Lbl_elapsed_time);
+    show_field(6);
+    EXPECT_EQ(text(settime.Label_heattime), heat_time_of_shown_field());
+    EXPECT_EQ(text(main.Lbl_elapsed_time), elapsed_label);
+}
+
+TEST_F(MarathonWindowsTest, AHeatWithoutStartLeavesTheTimesAndSetTimeRecordsTheShownField) {
+    const std::string path = open("heat.qd2");
+    dialogs.answer_message("Created a new Marathon result file", platform::vbOK);
+    switch_marathon();
+    Form_Kelvaron_marathon& table = program->marathon.Heat_Table;
+    Frm_Kelvaron_Marathon_settime& settime = program->marathon.Settime;
+
+    // Heat 2 has no start: its click shows it, and stepping leaves the times as they were.
+    table.Loaded_Model().Text_heat_Click(1);
+    EXPECT_EQ(text(settime.Lbl_heatID), "8");
+    const std::string shown_time = text(settime.Label_heattime);
+    show_field(9);
+    EXPECT_EQ(text(settime.Label_heattime), shown_time);
+
+    table.Loaded_Model().Text_heat_Click(0);
+    show_field(12);
+    settime.Text_kanoe_num->setText("12");
+    settime.Command_XML->click();
+    EXPECT_EQ(text(settime.Label_num_competitors), "1 entries");
+    const std::string result = Read_File_Bytes(root_folder() + "/KelvaronMarathon_Temp.xml");
+    EXPECT_THAT(result, HasSubstr("<competitor nbr=\"12\"><elapsed_time>" +
+                                  text(settime.Label_elapsed).substr(1) + "</elapsed_time><video_file>" + path +
+                                  "</video_file><video_frame>0012</video_frame>"));
+}
+
+TEST_F(MarathonWindowsTest, SwitchingOffBringsTheResultsWindowBackAndHidesTheMarathonWindows) {
+    open("heat.qd2");
+    dialogs.answer_message("Created a new Marathon result file", platform::vbOK);
+    switch_marathon();
+    switch_marathon();
+    Frm_kanot_2& main = program->finish_window;
+    EXPECT_FALSE(main.item_marathon->isChecked());
+    EXPECT_FALSE(program->marathon.Heat_Table.isVisible());
+    EXPECT_FALSE(program->marathon.Settime.isVisible());
+    EXPECT_TRUE(program->results_window.isVisible());
+    EXPECT_TRUE(main.Lbl_elapsed_time->isEnabled());
+    EXPECT_TRUE(main.Label_start_time->isEnabled());
+
+    // On again: the windows come back as they were left, without loading again.
+    switch_marathon();
+    EXPECT_TRUE(program->marathon.Settime.isVisible());
+    EXPECT_FALSE(program->results_window.isVisible());
+}
+
+TEST_F(MarathonWindowsTest, WithoutAHeatFileTheFirstSwitchOnSaysSoTwiceAndTheTableStays) {
+    std::filesystem::remove(Marathon_File);
+    dialogs.answer_message("No Marathon XML file found!", platform::vbOK)
+        .answer_message("No Marathon XML file found!", platform::vbOK);
+    switch_marathon();
+    EXPECT_FALSE(program->finish_window.item_marathon->isChecked());
+    EXPECT_TRUE(program->marathon.Heat_Table.isVisible());
+    EXPECT_FALSE(program->marathon.Settime.Model().Loaded());
+
+    dialogs.answer_message("No Marathon XML file found!", platform::vbOK);
+    switch_marathon();  // the table is loaded: the message comes once
+}
+
+TEST_F(MarathonWindowsTest, ShowEarlierEntryOpensTheEarlierRecordingInThePhotoFinishWindowAndComesBack) {
+    const std::string first = open("first.qd2");
+    dialogs.answer_message("Created a new Marathon result file", platform::vbOK);
+    switch_marathon();
+    Frm_Kelvaron_Marathon_settime& settime = program->marathon.Settime;
+    show_field(11);
+    settime.Text_kanoe_num->setText("12");
+    settime.Command_XML->click();
+
+    const std::string second = open("second.qd2");
+    show_field(25);
+    frm_dualentry& dialog = program->marathon.Dual_Entry;
+    std::vector<std::string> seen;
+    QTimer::singleShot(0, &dialog, [&] {
+        dialog.Command_show_old->click();
+        seen.push_back(program->finish_window.State().Open_File_Path + " " +
+                       program->finish_window.Lbl_frameno->text().toStdString());
+        dialog.Command_show_current->click();
+        seen.push_back(program->finish_window.State().Open_File_Path + " " +
+                       program->finish_window.Lbl_frameno->text().toStdString());
+        dialog.CancelButton->click();
+    });
+    settime.Command_XML->click();
+    EXPECT_EQ(seen, (std::vector<std::string>{first + " 0011", second + " 0025"}));
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(text(settime.Label_num_competitors), "1 entries");
+}
+
+}  // namespace
+}  // namespace kv::test

@@ -1,0 +1,492 @@
+// The time-entry window's logic: the open result file, "Set time", the duplicate entry's three
+// ways, and closing the result file into its archive.
+#include "platform/file_moves.h"
+#include "platform/seam.h"
+#include "results/Class_Kelvaron_result_XML.h"
+#include "support/errors.h"
+#include "support/file_helpers.h"
+#include "support/settings.h"
+
+#include "marathon_test_fixture.h"
+
+#include <gmock/gmock.h>
+#include <cerrno>
+#include <filesystem>
+#include <sys/stat.h>
+
+namespace kv::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+const QDateTime Closing_Time(QDate(2010, 4, 18), QTime(11, 11, 0));
+
+class SettimeTest : public MarathonTest {
+protected:
+    void SetUp() override {
+        MarathonTest::SetUp();
+        main_window.emplace(*recording);
+        model.emplace(view, *recording, *main_window, dialog);
+        dual.emplace(dialog, *model);
+        dialog.model = &*dual;
+        clock.set_now(Closing_Time);
+    }
+    void TearDown() override {
+        dual.reset();
+        model.reset();
+        main_window.reset();
+        MarathonTest::TearDown();
+    }
+
+    void load_new() {
+        dialogs.answer_message("Created a new Marathon result file", platform::vbOK);
+        model->Form_Load();
+    }
+    // The operator's entry: heat, competitor, the elapsed time shown and the field shown.
+    void set_time(const std::string& heat, const std::string& competitor, const std::string& elapsed, int32_t field) {
+        view.texts["Lbl_heatID"] = heat;
+        view.texts["Lbl_heatname"] = "Heat " + heat;
+        view.texts["Label_starttime"] = " 10:00:00";
+        view.texts["Text_kanoe_num"] = competitor;
+        view.texts["Label_elapsed"] = elapsed;
+        main_window->slider_value = field;
+        main_window->Slider_play_Scroll();
+        main_window->calls.clear();
+        model->Command_XML_Click();
+    }
+    std::string result_text() const { return Read_File_Bytes(result_file()); }
+    std::string entries() const { return view.texts.at("Label_num_competitors"); }
+
+    Settime_View view;
+    Dual_Entry_Dialog dialog;
+    std::optional<Recording_Main_Window> main_window;
+    std::optional<Frm_Kelvaron_Marathon_settime_Model> model;
+    std::optional<frm_dualentry_Model> dual;
+};
+
+// ---- The result file at the load ----
+
+TEST_F(SettimeTest, WithoutARecordingANewResultFileHasNoCaptureHostNorEvent) {
+    Local_Computer_Name = "OFFICE-PC";
+    Program_Title = "Kelvaron";
+    Version_String = "1.0.0";
+    load_new();
+    EXPECT_TRUE(view.close_removed);
+    EXPECT_EQ(entries(), "0 entries");
+    const std::string text = result_text();
+    EXPECT_THAT(text, HasSubstr("<lastfile>false</lastfile><event/>"));
+    EXPECT_THAT(text, HasSubstr("<racetype>marathon</racetype><capturehost/><backofficehost>OFFICE-PC</backofficehost>"));
+    EXPECT_THAT(text, HasSubstr("<!--XML file containg Kelvaron result data for marathon race. Produced by : Kelvaron "
+                                "1.0.0 Compiled at : 2010-04-18 11:11-->"));
+}
+
+TEST_F(SettimeTest, WithARecordingOpenTheNewResultFileNamesItsCaptureHostAndEvent) {
+    recording->Open_File(make_recording("heat.qd2"));
+    load_new();
+    EXPECT_THAT(result_text(), HasSubstr("<event>Lake Marathon</event>"));
+    EXPECT_THAT(result_text(), HasSubstr("<capturehost>CAPTURE-PC</capturehost>"));
+}
+
+TEST_F(SettimeTest, AnExistingResultFileIsLoadedWithItsEntriesAndRaceInformation) {
+    load_new();
+    set_time("7", "12", " 31:43,39", 11);
+    set_time("8", "3", " 15:00,00", 20);
+    const std::string stored = result_text();
+
+    Frm_Kelvaron_Marathon_settime_Model restarted(view, *recording, *main_window, dialog);
+    recording->Open_File(make_recording("other.qd2"));
+    dialogs.answer_message("Loaded existing Marathon results file\r\n2 Competitor entries", platform::vbOK);
+    restarted.Form_Load();
+    EXPECT_EQ(entries(), "2 entries");
+    EXPECT_EQ(result_text(), stored);
+    EXPECT_THAT(result_text(), HasSubstr("<event/>"));
+}
+
+TEST_F(SettimeTest, AResultFileThatDoesNotLoadIsMovedAsideAndANewOneStarted) {
+    Write_File_Bytes(result_file(), "<race><raceinfo>");
+    const std::string aside = root_folder() + "/KelvaronMarathon_Temp unreadable 100418111100.xml";
+    dialogs.answer_message("The marathon result file could not be loaded and was moved to:\r\n" + aside, platform::vbOK)
+        .answer_message("Created a new Marathon result file", platform::vbOK);
+    model->Form_Load();
+    EXPECT_EQ(Read_File_Bytes(aside), "<race><raceinfo>");
+    EXPECT_THAT(result_text(), HasSubstr("<racetype>marathon</racetype>"));
+}
+
+TEST_F(SettimeTest, AResultFileThatNeitherLoadsNorMovesIsLeftAndTheWindowDoesNotLoad) {
+    Write_File_Bytes(result_file(), "<race><raceinfo>");
+    platform::FailingFileMoves full_drive(EIO);
+    platform::ScopedSeam<platform::File_Moves> seam(&full_drive);
+    EXPECT_EQ(Error_Number_Of([&] { model->Form_Load(); }), errPathFileAccess);
+    EXPECT_EQ(result_text(), "<race><raceinfo>");
+    EXPECT_FALSE(model->Loaded());
+}
+
+TEST_F(SettimeTest, WhileTheProgramIsExitingTheLoadDoesNothing) {
+    Exiting = true;
+    model->Form_Load();
+    EXPECT_FALSE(FileExists(result_file()));
+    EXPECT_FALSE(view.close_removed);
+}
+
+// ---- Set time ----
+
+TEST_F(SettimeTest, AnEntryRecordsHeatCompetitorElapsedTimeVideoFileAndField) {
+    const std::string path = make_recording("heat.qd2");
+    recording->Open_File(path);
+    load_new();
+    set_time("7", "12", " 31:43,39", 11);
+    EXPECT_THAT(main_window->calls, ElementsAre("focus"));
+    EXPECT_EQ(entries(), "1 entries");
+
+    Class_Kelvaron_result_XML stored;
+    ASSERT_TRUE(stored.Load_Existing_XML(result_file()));
+    EXPECT_THAT(stored.XML(), HasSubstr("<heat id=\"7\" name=\"Heat 7\" start_time=\"10:00:00\"/>\r\n</heats>"));
+    EXPECT_THAT(stored.XML(), HasSubstr("<result id=\"7\">\r\n<competitor nbr=\"12\"><elapsed_time>31:43,39</elapsed_time>"
+                                        "<video_file>" + path + "</video_file><video_frame>0011</video_frame>"
+                                        "</competitor></result>"));
+    std::string file;
+    int32_t frame = 0;
+    stored.Read_Competitor_node("7", "12", file, frame);
+    EXPECT_EQ(file, path);
+    EXPECT_EQ(frame, 11);
+}
+
+TEST_F(SettimeTest, AnEntryNeedsACompetitorNumberAndBlanksAreOne) {
+    load_new();
+    dialogs.answer_message("No competitor entered!", platform::vbOK);
+    set_time("7", "", " 31:43,39", 11);
+    EXPECT_EQ(entries(), "0 entries");
+    set_time("7", "  ", " 31:43,39", 11);
+    EXPECT_EQ(entries(), "1 entries");
+    EXPECT_THAT(result_text(), HasSubstr("<competitor nbr=\"  \">"));
+}
+
+TEST_F(SettimeTest, AHeatKeepsTheNameAndStartOfItsFirstEntry) {
+    load_new();
+    set_time("7", "12", " 31:43,39", 11);
+    view.texts["Lbl_heatname"] = "Renamed";
+    view.texts["Text_kanoe_num"] = "13";
+    view.texts["Label_starttime"] = "10:05:00";
+    model->Command_XML_Click();
+    EXPECT_THAT(result_text(), HasSubstr("<heat id=\"7\" name=\"Heat 7\" start_time=\"10:00:00\"/>"));
+    EXPECT_EQ(entries(), "2 entries");
+}
+
+TEST_F(SettimeTest, AnEntryWithoutARecordingHasNoVideoFileAndTheNextOneGoesBesideIt) {
+    load_new();
+    set_time("7", "12", " 31:43,39", 11);
+    EXPECT_THAT(result_text(), Not(HasSubstr("<video_file>")));
+    EXPECT_THAT(result_text(), HasSubstr("<video_frame>0011</video_frame>"));
+
+    recording->Open_File(make_recording("heat.qd2"));
+    // An entry without its video children is recognised, said, and kept beside the new one.
+    Class_Kelvaron_result_XML document;
+    document.Initialize_DOM();
+    document.Create_Heat_node("9", "", "");
+    document.Create_Result_Node("9");
+    document.Create_Competitor_Node("9", "4", "01:00,00", "", "", "", "");
+    document.XML_Filename(result_file());
+    ASSERT_TRUE(document.Serialize());
+    ASSERT_TRUE(model->Result_Doc.Load_Existing_XML(result_file()));
+    dialogs.answer_message("The earlier entry of competitor 4 in heat 9 has no video file; this entry is added beside it.",
+                           platform::vbOK);
+    set_time("9", "4", " 01:02,00", 30);
+    EXPECT_EQ(dialog.showings, 0);
+    EXPECT_EQ(entries(), "2 entries");
+}
+
+TEST_F(SettimeTest, ASaveThatFailsKeepsTheEntryOutOfTheCount) {
+    load_new();
+    set_time("7", "12", " 31:43,39", 11);
+    const std::string stored = result_text();
+    ::chmod(result_file().c_str(), 0444);
+    set_time("7", "13", " 31:50,00", 20);
+    EXPECT_THAT(take_error_reports(), ElementsAre(HasSubstr("Serialize of Class Module Class_Kelvaron_result_XML")));
+    EXPECT_EQ(entries(), "1 entries");
+    EXPECT_EQ(result_text(), stored);
+    // Once the file can be written again, the next entry is saved alone.
+    ::chmod(result_file().c_str(), 0644);
+    set_time("7", "14", " 32:00,00", 30);
+    EXPECT_EQ(entries(), "2 entries");
+    EXPECT_THAT(result_text(), Not(HasSubstr("nbr=\"13\"")));
+}
+
+// ---- A second entry for the same heat and competitor ----
+
+class DuplicateTest : public SettimeTest {
+protected:
+    void SetUp() override {
+        SettimeTest::SetUp();
+        first_recording = make_recording("first.qd2");
+        second_recording = make_recording("second.qd2");
+        recording->Open_File(first_recording);
+        load_new();
+        set_time("7", "12", " 31:43,39", 11);
+        recording->Open_File(second_recording);
+    }
+    std::string first_recording, second_recording;
+};
+
+TEST_F(DuplicateTest, TheSameHeatAndCompetitorAsksAndAddsNothingAnotherHeatIsNoDuplicate) {
+    set_time("7", "12", " 35:00,00", 25);
+    EXPECT_EQ(dialog.showings, 1);
+    EXPECT_EQ(model->Earlier_Video_File, first_recording);
+    EXPECT_EQ(model->Earlier_Video_Frame, 11);
+    EXPECT_EQ(entries(), "1 entries");
+    set_time("8", "12", " 35:00,00", 25);
+    EXPECT_EQ(dialog.showings, 1);
+    EXPECT_EQ(entries(), "2 entries");
+}
+
+TEST_F(DuplicateTest, OverrideReplacesTheEarlierEntryWithTheShownField) {
+    dialog.while_shown = [](frm_dualentry_Model& shown) { shown.Override_Click(); };
+    dialogs.answer_message("New result saved", platform::vbOK);
+    set_time("7", "12", " 35:00,00", 25);
+    EXPECT_TRUE(dialog.hidden);
+    EXPECT_THAT(result_text(), HasSubstr("<competitor nbr=\"12\"><elapsed_time> 35:00,00</elapsed_time><video_file>" +
+                                         second_recording + "</video_file><video_frame>0025</video_frame></competitor>"));
+    EXPECT_EQ(entries(), "1 entries");
+}
+
+TEST_F(DuplicateTest, AnOverrideThatIsNotSavedIsNotReportedAsSaved) {
+    const std::string stored = result_text();
+    ::chmod(result_file().c_str(), 0444);
+    dialog.while_shown = [](frm_dualentry_Model& shown) { shown.Override_Click(); };
+    set_time("7", "12", " 35:00,00", 25);
+    EXPECT_THAT(take_error_reports(), ElementsAre(HasSubstr("Serialize")));
+    EXPECT_EQ(result_text(), stored);
+    EXPECT_THAT(model->Result_Doc.XML(), HasSubstr("<elapsed_time>31:43,39</elapsed_time>"));
+    EXPECT_TRUE(dialog.hidden);
+}
+
+TEST_F(DuplicateTest, DoNothingLeavesTheEntry) {
+    dialog.while_shown = [](frm_dualentry_Model& shown) { shown.CancelButton_Click(); };
+    const std::string stored = result_text();
+    set_time("7", "12", " 35:00,00", 25);
+    EXPECT_TRUE(dialog.hidden);
+    EXPECT_EQ(result_text(), stored);
+}
+
+TEST_F(DuplicateTest, ShowEarlierEntryOpensItsRecordingAtItsFieldAndShowCurrentComesBack) {
+    dialog.while_shown = [&](frm_dualentry_Model& shown) {
+        shown.Command_show_old_Click();
+        EXPECT_THAT(main_window->calls, ElementsAre("focus", "open " + first_recording, "slider 11", "scroll"));
+        EXPECT_FALSE(dialog.enabled.at("Command_show_old"));
+        EXPECT_TRUE(dialog.enabled.at("Command_show_current"));
+        main_window->calls.clear();
+        shown.Command_show_current_Click();
+        EXPECT_THAT(main_window->calls, ElementsAre("open " + second_recording, "slider 25", "scroll"));
+        EXPECT_TRUE(dialog.enabled.at("Command_show_old"));
+        EXPECT_FALSE(dialog.enabled.at("Command_show_current"));
+        shown.CancelButton_Click();
+    };
+    set_time("7", "12", " 35:00,00", 25);
+    EXPECT_EQ(recording->File_name(), second_recording);
+}
+
+TEST_F(DuplicateTest, TheButtonsKeepTheirStateAfterHidingButNotAfterTheCloseBox) {
+    dialog.while_shown = [](frm_dualentry_Model& shown) {
+        shown.Command_show_old_Click();
+        shown.CancelButton_Click();  // the earlier entry stays on display
+    };
+    set_time("7", "12", " 35:00,00", 25);
+    EXPECT_EQ(recording->File_name(), first_recording);
+    EXPECT_FALSE(dialog.enabled.at("Command_show_old"));
+
+    // The close box comes back to the current position and starts the next showing afresh.
+    dialog.while_shown = [](frm_dualentry_Model& shown) { shown.Unload(); };
+    set_time("7", "12", " 35:00,00", 25);
+    EXPECT_EQ(recording->File_name(), second_recording);
+    EXPECT_TRUE(dialog.enabled.at("Command_show_old"));
+    EXPECT_FALSE(dialog.enabled.at("Command_show_current"));
+
+    // Without a look at the earlier entry, the close box changes nothing.
+    main_window->calls.clear();
+    set_time("7", "12", " 35:00,00", 25);
+    EXPECT_THAT(main_window->calls, ElementsAre("focus"));
+}
+
+TEST_F(DuplicateTest, AnEarlierRecordingThatIsGoneGetsTheOpeningsMessageAndTheWayBack) {
+    std::filesystem::remove(first_recording);
+    dialogs.answer_message("File does not exist!", platform::vbOK);
+    dialog.while_shown = [&](frm_dualentry_Model& shown) {
+        shown.Command_show_old_Click();
+        EXPECT_FALSE(recording->File_open());
+        EXPECT_TRUE(dialog.enabled.at("Command_show_current"));
+        shown.Command_show_current_Click();
+        shown.CancelButton_Click();
+    };
+    set_time("7", "12", " 35:00,00", 25);
+    EXPECT_EQ(recording->File_name(), second_recording);
+    EXPECT_EQ(main_window->slider_value, 25);
+}
+
+TEST_F(DuplicateTest, TheEarlierEntryOfTheShownRecordingIsShownWithoutOpeningItAgain) {
+    recording->Open_File(first_recording);
+    dialog.while_shown = [&](frm_dualentry_Model& shown) {
+        shown.Command_show_old_Click();
+        shown.CancelButton_Click();
+    };
+    set_time("7", "12", " 35:00,00", 25);
+    EXPECT_THAT(main_window->calls, ElementsAre("focus", "slider 11", "scroll"));
+}
+
+TEST_F(DuplicateTest, WhileTheProgramIsExitingTheWayBackDoesNothing) {
+    dialog.while_shown = [&](frm_dualentry_Model& shown) {
+        shown.Command_show_old_Click();
+        main_window->calls.clear();
+        Exiting = true;
+        shown.Unload();
+        EXPECT_THAT(main_window->calls, IsEmpty());
+    };
+    set_time("7", "12", " 35:00,00", 25);
+}
+
+// ---- Closing the result file ----
+
+TEST_F(SettimeTest, ClosingArchivesTheFileMarkedAsTheLastAndStartsANewOne) {
+    load_new();
+    set_time("7", "12", " 31:43,39", 11);
+    dialogs.answer_message("The result file is now closed", platform::vbOK);
+    model->Command_close_Click();
+
+    const std::string archive = root_folder() + "/MarathonResults100418111100 .xml";
+    EXPECT_THAT(Read_File_Bytes(archive), HasSubstr("<lastfile>true</lastfile>"));
+    EXPECT_THAT(Read_File_Bytes(archive), HasSubstr("<competitor nbr=\"12\">"));
+    EXPECT_THAT(result_text(), HasSubstr("<lastfile>false</lastfile>"));
+    EXPECT_THAT(result_text(), Not(HasSubstr("<competitor")));
+    EXPECT_EQ(entries(), "0 entries");
+}
+
+TEST_F(SettimeTest, TwoClosesWithinOneSecondGetTwoArchives) {
+    load_new();
+    set_time("7", "12", " 31:43,39", 11);
+    dialogs.answer_message("The result file is now closed", platform::vbOK)
+        .answer_message("The result file is now closed", platform::vbOK);
+    model->Command_close_Click();
+    model->Command_close_Click();
+    EXPECT_THAT(Read_File_Bytes(root_folder() + "/MarathonResults100418111100 .xml"), HasSubstr("nbr=\"12\""));
+    EXPECT_THAT(Read_File_Bytes(root_folder() + "/MarathonResults100418111100-2 .xml"), Not(HasSubstr("nbr=\"12\"")));
+}
+
+TEST_F(SettimeTest, WhenTheArchiveCannotBeMadeTheOpenFileStaysOpenWithItsEntries) {
+    load_new();
+    set_time("7", "12", " 31:43,39", 11);
+    platform::FailingFileMoves full_drive(ENOSPC);
+    platform::ScopedSeam<platform::File_Moves> seam(&full_drive);
+    dialogs.answer_message("The result file could not be moved to " + root_folder() +
+                               "/MarathonResults100418111100 .xml:*",
+                           platform::vbOK);
+    model->Command_close_Click();
+    EXPECT_THAT(dialogs.prompt_texts().back(), HasSubstr("It stays open."));
+    EXPECT_THAT(result_text(), HasSubstr("<lastfile>false</lastfile>"));
+    EXPECT_THAT(result_text(), HasSubstr("<competitor nbr=\"12\">"));
+    EXPECT_EQ(entries(), "1 entries");
+    set_time("7", "13", " 31:50,00", 20);
+    EXPECT_EQ(entries(), "2 entries");
+}
+
+TEST_F(SettimeTest, WhenTheFileCannotBeMarkedAsTheLastItIsNeitherArchivedNorReplaced) {
+    load_new();
+    set_time("7", "12", " 31:43,39", 11);
+    ::chmod(result_file().c_str(), 0444);
+    model->Command_close_Click();
+    EXPECT_THAT(take_error_reports(), ElementsAre(HasSubstr("Serialize")));
+    EXPECT_FALSE(FileExists(root_folder() + "/MarathonResults100418111100 .xml"));
+    EXPECT_THAT(model->Result_Doc.XML(), HasSubstr("<lastfile>false</lastfile>"));
+    EXPECT_EQ(entries(), "1 entries");
+}
+
+// ---- Written from outside ----
+
+TEST_F(SettimeTest, TheHeatTableAndTheFieldDisplayFillTheLabels) {
+    load_new();
+    model->Set_Heat_Labels("7", "K1 Men");
+    model->Show_Marathon_Times(" 10:31:43,19", "10:00:00", " 31:43,19");
+    EXPECT_EQ(view.texts.at("Lbl_heatID"), "7");
+    EXPECT_EQ(view.texts.at("Lbl_heatname"), "K1 Men");
+    EXPECT_EQ(view.texts.at("Label_heattime"), " 10:31:43,19");
+    EXPECT_EQ(view.texts.at("Label_starttime"), "10:00:00");
+    EXPECT_EQ(view.texts.at("Label_elapsed"), " 31:43,19");
+    EXPECT_EQ(view.repaints, 1);
+}
+
+TEST_F(SettimeTest, TheUnloadStoresThePosition) {
+    load_new();
+    view.left = 20;
+    view.top = 100;
+    model->Unload();
+    EXPECT_TRUE(view.closed);
+    EXPECT_FALSE(model->Loaded());
+    EXPECT_EQ(Read_Ini("windowpos", Settime_Window_Name, Ini_file_path, ""), "300,1500,0,0");
+}
+
+// ---- The older result files, which nothing writes ----
+
+class OlderSettimeTest : public SettimeTest {
+protected:
+    void SetUp() override {
+        SettimeTest::SetUp();
+        std::filesystem::create_directories(Data_Folder);
+        clock.set_now(QDateTime(QDate(2010, 4, 18), QTime(14, 5, 9)));
+    }
+    // The operator's entry as "Set time" would find it, without pressing it.
+    void show_entry(const std::string& competitor, int32_t field) {
+        view.texts["Lbl_heatID"] = "3";
+        view.texts["Lbl_heatname"] = "Final";
+        view.texts["Text_kanoe_num"] = competitor;
+        view.texts["Label_elapsed"] = "00:12:03,45";
+        main_window->slider_value = field;
+        main_window->calls.clear();
+    }
+};
+
+TEST_F(OlderSettimeTest, TheLineRecordsTheShownEntryAndGivesTheSliderTheFocus) {
+    const std::string path = make_recording("heat.qd2");
+    recording->Open_File(path);
+    show_entry("17", 9812);
+    model->Write_Marathon_CSV_Line();
+    EXPECT_EQ(Read_File_Bytes(Marathon_Results_CSV), "3,Final,17,\"00:12:03,45\"," + path + ",9812,14:05:09\r\n");
+    EXPECT_THAT(main_window->calls, ElementsAre("focus"));
+}
+
+TEST_F(OlderSettimeTest, TheLineWantsACompetitorAndAnOpenRecording) {
+    show_entry("", 9812);
+    dialogs.answer_message("No competitor entered!", platform::vbOK);
+    model->Write_Marathon_CSV_Line();
+    show_entry("17", 9812);
+    dialogs.answer_message("No file open!", platform::vbOK);
+    model->Write_Marathon_CSV_Line();
+    EXPECT_FALSE(std::filesystem::exists(Marathon_Results_CSV));
+    EXPECT_THAT(main_window->calls, IsEmpty());
+}
+
+TEST_F(OlderSettimeTest, TheOlderDocumentTakesTheSharedEventAndKeepsEarlierRuns) {
+    const std::string path = make_recording("heat.qd2");
+    recording->Open_File(path);
+    main_window->event_name = "Lake Marathon";
+    show_entry("17", 9812);
+    model->Add_Marathon_Result();
+    EXPECT_THAT(Read_File_Bytes(Marathon_Results_XML),
+                HasSubstr("<Marathon_results Event=\"Lake Marathon\" File_initiated_at=\"2010-04-18 14:05:09\""));
+    // The next run's window: its first entry goes beside the earlier one.
+    Settime_View next_view;
+    Frm_Kelvaron_Marathon_settime_Model next(next_view, *recording, *main_window, dialog);
+    next_view.texts = view.texts;
+    main_window->slider_value = 9900;
+    next.Add_Marathon_Result();
+    const std::string text = Read_File_Bytes(Marathon_Results_XML);
+    EXPECT_THAT(text, HasSubstr("\r\n\t<Marathon_result heat_ID=\"3\" heat_name=\"Final\" participant_nbr=\"17\" "
+                                "elapsed_time=\"00:12:03,45\" video_file=\"" + path +
+                                "\" video_frame=\"9812\" set_time=\"14:05:09\"/>\r\n\t<Marathon_result"));
+    EXPECT_THAT(text, HasSubstr("video_frame=\"9900\""));
+    // Initiating starts the file anew, as the window's document.
+    model->Initiate_Marathon_DOM();
+    EXPECT_THAT(Read_File_Bytes(Marathon_Results_XML), Not(HasSubstr("<Marathon_result ")));
+}
+
+}  // namespace
+}  // namespace kv::test
