@@ -26,10 +26,12 @@ constexpr const char* Sysinfo_Unavailable = "System Information Is Unavailable A
 // The reader's buffer: a longer value is not read.
 constexpr size_t Value_Buffer_Size = 1024;
 
-// A file that this user may run: a path from the registry is started only when it names one.
+// A file that this user may run, named by its full path: a path from the registry is started
+// only when it names one (a bare name would be looked for along the search path instead).
 bool Is_Runnable_File(const std::string& path) {
     std::error_code error;
-    return !path.empty() && std::filesystem::is_regular_file(path, error) && ::access(path.c_str(), X_OK) == 0;
+    return std::filesystem::path(path).is_absolute() && std::filesystem::is_regular_file(path, error) &&
+           ::access(path.c_str(), X_OK) == 0;
 }
 
 // The program the registry names: the PATH value itself, else MSINFO32.EXE in the folder of
@@ -48,11 +50,11 @@ std::string Sysinfo_Program_Path(frmAbout_Model& about) {
 }  // namespace
 
 void frmAbout_Model::StartSysInfo() {
-    const bool started = boxed([](const RuntimeError&) { return std::string(Sysinfo_Unavailable); }, [&] {
+    // Not found, not started or failed: one message says so.
+    boxed([](const RuntimeError&) { return std::string(Sysinfo_Unavailable); }, [&] {
         const std::string program = Sysinfo_Program_Path(*this);
-        return !program.empty() && platform::program_launcher().start(program);
+        if (program.empty() || !platform::program_launcher().start(program)) Raise(errFileNotFound);
     });
-    if (!started) MsgBox(Sysinfo_Unavailable);
 }
 
 bool frmAbout_Model::GetKeyValue(int32_t KeyRoot, const std::string& KeyName, const std::string& SubKeyRef,

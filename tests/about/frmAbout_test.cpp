@@ -288,8 +288,10 @@ TEST_F(FrmAboutSysInfoTest, APathThatNamesNoRunnableFileIsUnavailable) {
     // The location value is not tried once the path value is there.
     make_file("Shared Tools/MSINFO32.EXE", true);
     registry.put_string(HKLM, Location_Key, "MSINFO", temp_path("root/Shared Tools"));
+    make_file("sysinfo", true);
+    const std::string relative = std::filesystem::relative(temp_path("root/sysinfo")).string();
     for (const std::string& path : {make_file("tools/readme.txt", false), temp_path("root/tools/missing"),
-                                    temp_path("root/tools"), std::string()}) {
+                                    temp_path("root/tools"), std::string(), relative}) {
         registry.put_string(HKLM, Sysinfo_Key, "PATH", path);
         expect_unavailable();
     }
