@@ -1,11 +1,12 @@
 // The photo-finish and timing workstation. The program's objects are built here once and each
 // is handed what it needs: the recording object, the lane markers, the print job's state, the
-// heat of the open recording, the photo-finish window, the results window, the marathon windows
-// and the about box. The windows are built first and connected, and only then loaded: the
-// photo-finish window's load handler runs the program's start-up, the results window, the
-// marathon windows and the about box load on their first use, and the program ends with its last
-// window.
+// heat of the open recording, the photo-finish window, the results window, the marathon windows,
+// the about box and the Debug menu's frame-picture export window. The windows are built first and
+// connected, and only then loaded: the photo-finish window's load handler runs the program's
+// start-up, the results window, the marathon windows and the about box load on their first use,
+// and the program ends with its last window.
 #include "about/frmAbout.h"
+#include "dormant/Frm_export.h"
 #include "finish_window/Frm_kanot_2.h"
 #include "finish_window/lane_marks.h"
 #include "heat/Heat_Results.h"
@@ -40,11 +41,13 @@ int main(int argc, char* argv[]) {
     kv::Frm_results results_window(recording, print_state);
     kv::Marathon_Mode_Windows marathon_windows;
     kv::frmAbout about_box(print_state);
+    kv::Frm_export export_window(recording);
     kv::Heat_Results heat(recording, lane_marks, finish_window, results_window);
-    finish_window.Connect(heat, results_window, marathon_windows, about_box);
+    finish_window.Connect(heat, results_window, marathon_windows, about_box, export_window);
     results_window.Connect(heat, finish_window);
     marathon_windows.Connect(recording, finish_window);
     about_box.Connect(finish_window);
+    export_window.Connect(finish_window);
 
     if (!finish_window.Form_Load()) return 0;
     finish_window.show();

@@ -7,6 +7,7 @@
 // frames from memory, in the same run. The ratio of the two is the counter "ratio": at most 1.5,
 // so that playback holds 25 frames a second with most of a core to spare.
 #include "finish_window/About_Box.h"
+#include "finish_window/Export_Window.h"
 #include "finish_window/Frm_kanot_2.h"
 #include "finish_window/Marathon_Windows.h"
 #include "finish_window/Results_Window.h"
@@ -51,7 +52,8 @@ public:
 class Absent_Windows final : public Results_Window,
                              public Heat_Results_Window,
                              public Marathon_Windows,
-                             public About_Box {
+                             public About_Box,
+                             public Export_Window {
 public:
     bool Visible() override { return false; }
     void Set_Visible(bool) override {}
@@ -110,7 +112,7 @@ void BM_Play_Frame(benchmark::State& state) {
     Absent_Windows absent;
     Frm_kanot_2 window(recording, print);
     Heat_Results heat(recording, Lane_Marks(), window, absent);
-    window.Connect(heat, absent, absent, absent);
+    window.Connect(heat, absent, absent, absent, absent);
     window.show();
     window.Model().Open_Recording(sample.path);
     if (!recording.File_open()) {

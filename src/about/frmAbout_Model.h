@@ -41,6 +41,17 @@ public:
     void Display_Phidgets() {}
     // Lbl_IP: "Local IP address = " and this computer's address (empty when there is none).
     void Display_Local_IP();
+    // Starts the system information program that the registry names (its PATH value under
+    // Shared Tools\MSINFO, else MSINFO32.EXE in the folder under Shared Tools Location), when that
+    // file exists and may be run; otherwise, and when it fails to start, the message "System
+    // Information Is Unavailable At This Time". The program starts directly, never through a
+    // shell. Nothing in the workstation calls it.
+    void StartSysInfo();
+    // Reads the value `SubKeyRef` of the key `KeyName` under the root `KeyRoot` (read access
+    // only). True when the value was read: a text value comes back as its text (without its
+    // closing NUL), a number in decimal, any other kind as an empty text. A key or value that
+    // cannot be read, or one longer than 1024 bytes, gives false and an empty text.
+    bool GetKeyValue(int32_t KeyRoot, const std::string& KeyName, const std::string& SubKeyRef, std::string& KeyVal);
     // The bitmap resource of that name in the picture box; error 326 when there is none.
     void Load_Product_Picture(const std::string& resource);
     void Load_Company_Picture(const std::string& resource);
@@ -56,6 +67,14 @@ public:
     void Label_userapp_Click();
     // With Ctrl held: the main window's Specials menu shows.
     void Picture_company_Click();
+
+    // ---- Procedures that no control of the window raises ----
+    // The system information program (StartSysInfo).
+    void cmdSysInfo_Click();
+    // The window unloads.
+    void cmdOK_Click();
+    // The company picture's switch once more: with Ctrl held the Specials menu shows.
+    void Image_company_Click();
 
     bool Loaded() const { return registration_ != nullptr; }
     // The window goes away and leaves the list of loaded windows; the next showing loads it again.

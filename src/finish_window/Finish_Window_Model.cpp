@@ -20,7 +20,8 @@ Finish_Window_Model::Finish_Window_Model(Finish_Window_Shell& window, const Fini
       print_(collaborators.print),
       results_window_(collaborators.results_window),
       marathon_windows_(collaborators.marathon_windows),
-      about_box_(collaborators.about_box) {}
+      about_box_(collaborators.about_box),
+      export_window_(collaborators.export_window) {}
 
 Finish_Window_Model::~Finish_Window_Model() = default;
 

@@ -3,9 +3,10 @@
 // program, activation, minimising and restoring with the companion windows, unloading, the
 // option boxes, the captions, the focus rules and the newest-files submenu. It works on the
 // window through Finish_Window_Shell, on the windows around it through the interfaces they
-// implement (Results_Window, Marathon_Windows, About_Box), and on the recording object, the print
+// implement (Results_Window, Marathon_Windows, About_Box, Export_Window), and on the recording object, the print
 // state and the heat that it is given.
 #include "finish_window/About_Box.h"
+#include "finish_window/Export_Window.h"
 #include "finish_window/Finish_Window_Shell.h"
 #include "finish_window/Finish_Window_State.h"
 #include "finish_window/Marathon_Windows.h"
@@ -35,6 +36,8 @@ struct Finish_Window_Collaborators {
     Results_Window& results_window;
     Marathon_Windows& marathon_windows;
     About_Box& about_box;
+    // The Debug menu's frame-picture export window.
+    Export_Window& export_window;
 };
 
 class Finish_Window_Model {
@@ -276,6 +279,10 @@ public:
     void item_test_lane_Click();
     void item_test_trace_Click();
     void item_update_event_Click();
+    // The frame-picture export window: "Export form" turns its check mark over and shows or hides
+    // the window; opening the Debug menu sets the mark from whether the window is shown.
+    void item_export_form_Click();
+    void menu_debug_Click();
 
     // ---- Marathon mode (Finish_Window_Model_marathon.cpp) ----
     // File > "Marathon": switches marathon mode on (the heat table and the time-entry window in
@@ -312,6 +319,7 @@ private:
     Results_Window& results_window_;
     Marathon_Windows& marathon_windows_;
     About_Box& about_box_;
+    Export_Window& export_window_;
     std::unique_ptr<Loaded_Form_Registration> registration_;
 };
 

@@ -125,6 +125,16 @@ void Finish_Window_Model::item_test_lane_Click() {
 
 void Finish_Window_Model::item_test_trace_Click() { Trace_Line("Test a trace ************"); }
 
+void Finish_Window_Model::item_export_form_Click() {
+    guarded("item_export_form_Click of Form frm_kanot_2",
+            [&] { export_window_.Set_Visible(Toggle_Check(window_, "item_export_form")); });
+}
+
+void Finish_Window_Model::menu_debug_Click() {
+    // The window's own close leaves the mark as it was; the menu shows what is true.
+    window_.Set_Menu_Checked("item_export_form", export_window_.Visible());
+}
+
 void Finish_Window_Model::item_update_event_Click() {
     guarded("item_update_event_Click of Form frm_kanot_2", [&] {
         cls_AVI_handler& recording = recording_;

@@ -29,10 +29,11 @@ Frm_kanot_2::Frm_kanot_2(cls_AVI_handler& recording, Print_State& print, QWidget
 Frm_kanot_2::~Frm_kanot_2() = default;
 
 void Frm_kanot_2::Connect(Heat_Results& heat, Results_Window& results_window, Marathon_Windows& marathon_windows,
-                          About_Box& about_box) {
+                          About_Box& about_box, Export_Window& export_window) {
     if (model_) Raise(errInvalidCall, "The photo-finish window is connected already");
     model_ = std::make_unique<Finish_Window_Model>(
-        *this, Finish_Window_Collaborators{recording_, print_, heat, results_window, marathon_windows, about_box});
+        *this, Finish_Window_Collaborators{recording_, print_, heat, results_window, marathon_windows, about_box,
+                                           export_window});
     Build_Result_Menu(*menu_result, heat);
     Connect_Events();
 }

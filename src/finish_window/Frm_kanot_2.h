@@ -4,13 +4,16 @@
 // needs no widget lives in Finish_Window_Model; this class owns the controls, forwards their
 // events to the model and carries out what the model asks of the window. The program builds one
 // (app/main.cpp), connects it to the heat and the windows around it, and then loads it; it
-// answers the heat (Heat_Main_Window) and the results window (Main_Window).
+// answers the heat (Heat_Main_Window), the results window (Main_Window), the about box
+// (About_Box_Main_Window), the marathon windows (Marathon_Main_Window) and the frame-picture
+// export window (Export_Main_Window).
 //
 // Opening and closing recordings (Frm_kanot_2_open.cpp, logic in Finish_Window_Model), the
 // field display with its labels and the overlay of lane markers, goal line and lap label
 // (Frm_kanot_2_display.cpp), and the presses on the picture, the slider's keys and the Result
 // menu (Frm_kanot_2_picture.cpp, decisions in Finish_Window_Model and press_dispatch.h).
 #include "about/About_Box_Main_Window.h"
+#include "dormant/Export_Main_Window.h"
 #include "finish_window/Finish_Window_Model.h"
 #include "finish_window/Finish_Window_Shell.h"
 #include "finish_window/Form_properties.h"
@@ -46,7 +49,9 @@ class Frm_kanot_2 final : public QMainWindow,
                           public Main_Window,
                           public About_Box_Main_Window,
                           // Marathon mode
-                          public Marathon_Main_Window {
+                          public Marathon_Main_Window,
+                          // The Debug menu's frame-picture export window
+                          public Export_Main_Window {
     Q_OBJECT
 public:
     // The window as designed, not yet connected: its controls, menus and layout.
@@ -56,7 +61,7 @@ public:
     // The heat and the windows around it; once, before the load. The "Result" menu gets its
     // entries and the controls their handlers.
     void Connect(Heat_Results& heat, Results_Window& results_window, Marathon_Windows& marathon_windows,
-                 About_Box& about_box);
+                 About_Box& about_box, Export_Window& export_window);
     // The start-up sequence (the window's load handler); false when the program ends here.
     bool Form_Load(const std::string& command_line = Program_Command_Line());
     // The window's logic; error 91 before Connect.
@@ -91,7 +96,7 @@ public:
     void Close_File() { Model().Close_File(); }
     void Clear_file_Data() { Model().Clear_file_Data(); }
     void Load_Lanes_from_File() { Model().Load_Lanes_from_File(); }
-    void Save_Jpeg(const std::string& filename) { Model().Save_Jpeg(filename); }
+    void Save_Jpeg(const std::string& filename) override { Model().Save_Jpeg(filename); }
     // Lays the whole overlay over the field picture, stretched to the picture's size, with the
     // overlay's key colour transparent.
     void Blit_Graphics();
@@ -342,6 +347,8 @@ public:
     QAction* item_test_lane;
     QAction* item_test_trace;
     QAction* item_update_event;
+    // ---- The Debug menu's frame-picture export window ----
+    QAction* item_export_form;
 
 protected:
     bool event(QEvent* event) override;

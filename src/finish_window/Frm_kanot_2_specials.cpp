@@ -87,6 +87,7 @@ void Frm_kanot_2::Create_Debug_Items() {
     item_disp_xy = add_item(menu, "item_disp_xy", "Display X,Y", true);
     item_display_positions = add_item(menu, "item_display_positions", "Display positions");
     item_dv_extra_len = add_item(menu, "item_dv_extra_len", "DV_extra_len");
+    item_export_form = add_item(menu, "item_export_form", "Export form", true);
     item_rename_file = add_item(menu, "item_rename_file", "Rename File");
     item_fullscreen = add_item(menu, "item_fullscreen", "Fullscreen", true);
     item_clear_ranks = add_item(menu, "item_clear_ranks", "Clear ranks");
@@ -145,6 +146,8 @@ void Frm_kanot_2::Connect_Specials_Events() {
     command(item_test_lane, &Finish_Window_Model::item_test_lane_Click);
     command(item_test_trace, &Finish_Window_Model::item_test_trace_Click);
     command(item_update_event, &Finish_Window_Model::item_update_event_Click);
+    command(item_export_form, &Finish_Window_Model::item_export_form_Click);
+    connect(menu_debug, &QMenu::aboutToShow, this, [model] { model->menu_debug_Click(); });
     on_command(this, item_show_frame, [this] { item_show_frame_Click(); });
     on_command(this, item_hide_large_picture, [this] { item_hide_large_picture_Click(); });
     on_command(this, item_fullscreen, [this] { item_fullscreen_Click(); });

@@ -85,6 +85,11 @@ void Cls_XML_header::Dump_XML_to_file(const std::string& file_name) const {
     // The user's data folder, where the error log lives too: the program's own folder is
     // read-only once installed.
     const std::string folder = AppUserData_Folder.empty() ? Xdg_Data_Home() : AppUserData_Folder;
+    // A bare file name in that folder, never a path to somewhere else (error 52, nothing
+    // deleted or written).
+    if (file_name.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos || file_name == "." ||
+        file_name == "..")
+        Raise(errBadFileName, "Not a bare file name: " + file_name);
     const std::string path = Join_Path(folder, file_name.empty() ? std::string("xmldump.xml") : file_name);
     Kill_File(path, true);
     if (!Folder_Exists(folder)) Raise(errPathNotFound);

@@ -307,7 +307,8 @@ public:
 
     // ---- Debugging aids ----
     // Writes the document as "xmldump.xml" (or the given name) into the user's data folder and
-    // says where.
+    // says where. The name is a bare file name: one with a path separator, or "." or "..", is
+    // error 52 and nothing is written.
     void Dump_XML_to_file(const std::string& file_name) const;
 
     // The text last given to XML_string let, as UTF-8.

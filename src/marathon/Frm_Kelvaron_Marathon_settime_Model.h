@@ -13,8 +13,10 @@
 //
 //   Frm_Kelvaron_Marathon_settime_Model.cpp         load, unload, the labels and the entries
 //   Frm_Kelvaron_Marathon_settime_Model_file.cpp    the result file: open, new, close
+//   Frm_Kelvaron_Marathon_settime_Model_older.cpp   the older result files, which nothing writes
 #include "marathon/Frm_Kelvaron_Marathon_settime_View.h"
 #include "marathon/frm_dualentry_Model.h"
+#include "marathon/older_marathon_results.h"
 #include "results/Class_Kelvaron_result_XML.h"
 #include "support/loaded_forms.h"
 
@@ -91,7 +93,23 @@ public:
     // The field display in marathon mode (Label_heattime, Label_starttime, Label_elapsed).
     void Show_Marathon_Times(const std::string& heat_time, const std::string& start_time, const std::string& elapsed);
 
+    // ---- The older result files (older_marathon_results.h); nothing in the workstation calls them ----
+    // The older marathon result document of this window, empty until it is initiated.
+    Older_Marathon_Result_Document Marathon_Result_Document;
+    // The entry as a line of marathon_results.csv: "No competitor entered!" without a competitor,
+    // "No file open!" without an open recording; afterwards the slider gets the focus.
+    void Write_Marathon_CSV_Line();
+    // The older document started anew with the shared event name, and saved.
+    void Initiate_Marathon_DOM();
+    // The entry added to the older document (loaded from its file at a run's first entry), saved.
+    void Add_Marathon_Result();
+    void Serialize_Marathon_DOM();
+
 private:
+    // The entry the older files record: the selected heat's number and name as the heat labels
+    // show them, the competitor, the elapsed time, the open recording, the field and the time.
+    Marathon_Entry Older_Entry() const;
+
     // The result document skeleton with this program's race information, not saved.
     void Build_Result_Document();
     // The document as the open result file holds it, after a change that was not stored.

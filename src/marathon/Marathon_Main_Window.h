@@ -28,6 +28,12 @@ public:
     // lane markers, results and captions follow it; a missing or refused file gets the
     // opening's message and leaves no recording open.
     virtual void Open_Recording(const std::string& path) = 0;
+
+    // ---- The older marathon result files ----
+    // The field slider's value: the number of the field shown.
+    virtual int32_t Slider_Value() const = 0;
+    // The event name the windows share.
+    virtual std::string Current_Event_Name() const = 0;
 };
 
 }  // namespace kv

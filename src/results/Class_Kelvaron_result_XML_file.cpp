@@ -1,8 +1,9 @@
-// The race result document on disk: loading, saving and its text.
+// Result files on disk, and the race result document's loading, saving and text.
 #include "results/Class_Kelvaron_result_XML.h"
 
 #include "header/xml_text.h"
 #include "platform/dialogs.h"
+#include "results/result_xml_file_text.h"
 #include "results/result_xml_nodes.h"
 #include "results/whole_file.h"
 #include "support/errors.h"
@@ -61,14 +62,15 @@ bool Starts_With_Byte_Order_Mark(std::string_view bytes) {
     return false;
 }
 
-enum class Decoding { Loaded, Not_Well_Formed, Not_Its_Encoding };
+}  // namespace
 
-// Loads the bytes of a result file by the encoding its declaration names, wherever the
-// declaration stands: the parser's own detection looks only at the first bytes and would take
-// a Latin-1 file whose declaration follows a blank line for UTF-8. A byte order mark decides
-// by itself. A file whose bytes are not in the named encoding, or that names one we do not
-// write, is not loaded.
-Decoding Decode_Result_Text(std::string_view bytes, pugi::xml_document& document) {
+namespace result_xml {
+
+// The declared encoding decides, wherever the declaration stands: the parser's own detection
+// looks only at the first bytes and would take a Latin-1 file whose declaration follows a
+// blank line for UTF-8. A byte order mark decides by itself. A file whose bytes are not in the
+// named encoding, or that names one we do not write, is not loaded.
+Decoding Decode_Document_Text(std::string_view bytes, pugi::xml_document& document) {
     if (Starts_With_Byte_Order_Mark(bytes))
         return document.load_buffer(bytes.data(), bytes.size(), Load_Options, pugi::encoding_auto)
                    ? Decoding::Loaded
@@ -85,34 +87,31 @@ Decoding Decode_Result_Text(std::string_view bytes, pugi::xml_document& document
                : Decoding::Not_Well_Formed;
 }
 
-}  // namespace
-
-bool Class_Kelvaron_result_XML::Load_Existing_XML(const std::string& File_name) {
-    std::ifstream in(File_name, std::ios::binary);
+bool Load_Document(const std::string& path, pugi::xml_document& document) {
+    std::ifstream in(path, std::ios::binary);
     std::ostringstream content;
     if (in) content << in.rdbuf();
     const std::string bytes = content.str();
-    const Decoding decoding = in ? Decode_Result_Text(bytes, document_) : Decoding::Not_Well_Formed;
+    const Decoding decoding = in ? Decode_Document_Text(bytes, document) : Decoding::Not_Well_Formed;
     if (decoding == Decoding::Loaded) return true;
-    document_.reset();
+    document.reset();
     if (decoding == Decoding::Not_Its_Encoding)
-        MsgBox("The result file is not written in the encoding its declaration names and was not loaded: " +
-                   File_name,
+        MsgBox("The result file is not written in the encoding its declaration names and was not loaded: " + path,
                platform::vbOKOnly | platform::vbExclamation);
     return false;
 }
 
-bool Class_Kelvaron_result_XML::Declared_Latin1() const { return Is_Latin1_Name(Declared_Encoding(document_)); }
+bool Declares_Latin1(const pugi::xml_document& document) { return Is_Latin1_Name(Declared_Encoding(document)); }
 
-std::string Class_Kelvaron_result_XML::Encoded_Text() const {
-    if (!document_.document_element()) Raise(errObjectNotSet, "The result document has no root element");
-    const std::string encoding = Declared_Encoding(document_);
+std::string Encode_Document_Text(const pugi::xml_document& document) {
+    if (!document.document_element()) Raise(errObjectNotSet, "The result document has no root element");
+    const std::string encoding = Declared_Encoding(document);
     const bool latin1 = Is_Latin1_Name(encoding);
     if (!latin1 && !Is_Utf8_Name(encoding))
         Raise(errInvalidCall, "The result document's encoding \"" + encoding + "\" cannot be written");
 
     String_Writer out;
-    for (const pugi::xml_node& node : document_.children()) {
+    for (const pugi::xml_node& node : document.children()) {
         if (Is_Whitespace_Text(node)) continue;
         if (latin1) {
             // Characters beyond Latin-1 become character references where XML has them.
@@ -122,20 +121,34 @@ std::string Class_Kelvaron_result_XML::Encoded_Text() const {
         } else {
             node.print(out, "", pugi::format_raw, pugi::encoding_utf8);
         }
-        out.bytes += result_xml::CRLF;
+        out.bytes += CRLF;
     }
     return std::move(out.bytes);
 }
 
+void Save_Document(const pugi::xml_document& document, const std::string& path) {
+    const std::string bytes = Encode_Document_Text(document);
+    // Never a file that cannot be loaded again (a name that has no Latin-1 form under a Latin-1
+    // declaration, say): the one on disk stays as it was.
+    pugi::xml_document check;
+    if (Decode_Document_Text(bytes, check) != Decoding::Loaded)
+        Raise(errInvalidCall, "The result document would not load again once saved and was not saved");
+    Write_File_Whole(path, bytes);
+}
+
+}  // namespace result_xml
+
+bool Class_Kelvaron_result_XML::Load_Existing_XML(const std::string& File_name) {
+    return result_xml::Load_Document(File_name, document_);
+}
+
+bool Class_Kelvaron_result_XML::Declared_Latin1() const { return result_xml::Declares_Latin1(document_); }
+
+std::string Class_Kelvaron_result_XML::Encoded_Text() const { return result_xml::Encode_Document_Text(document_); }
+
 bool Class_Kelvaron_result_XML::Serialize() {
     return guarded("Serialize of Class Module Class_Kelvaron_result_XML", [&] {
-        const std::string bytes = Encoded_Text();
-        // Never a file that this class cannot load again (a name that has no Latin-1 form under
-        // a Latin-1 declaration, say): the one on disk stays as it was.
-        pugi::xml_document check;
-        if (Decode_Result_Text(bytes, check) != Decoding::Loaded)
-            Raise(errInvalidCall, "The result document would not load again once saved and was not saved");
-        Write_File_Whole(file_name_, bytes);
+        result_xml::Save_Document(document_, file_name_);
         return true;
     });
 }

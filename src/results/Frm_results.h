@@ -65,6 +65,8 @@ public:
     void Set_Heat_Label(const std::string& text) override;
     void Set_Capture_Time_Label(const std::string& text) override;
     void Display_Compensate_Mill() override;
+    // The older heat result file; nothing in the workstation calls it.
+    void Export_XML_file() { Loaded_Model().Export_XML_file(); }
 
     // ---- The window as its logic sees it ----
     void Set_Caption(const std::string& caption) override;

@@ -11,6 +11,7 @@
 //   Frm_results_Model_correction.cpp  the start-time correction panel's displays
 //   Frm_results_Model_printing.cpp    the print commands, the result list and the printer test
 //   Frm_results_Model_pictures.cpp    the single picture and the picture series
+//   Frm_results_Model_older.cpp       the older heat result file
 #include "results/Frm_results_View.h"
 #include "results/Main_Window.h"
 #include "results/result_export.h"
@@ -112,6 +113,10 @@ public:
     void Text_remote_Click() { Update_capture_folder_Remote(); }
     // What an export writes: the window's rows and captions and the open recording's heat.
     Heat_Export Collect_Heat_Export();
+    // The older heat result file (older_heat_result.h) of the filled rows, as the XML export's
+    // file of the heat ("KV_Result_Heat" and the heat number of the recording's file name), and
+    // the export message. Nothing in the workstation calls it; failures are reported.
+    void Export_XML_file();
 
     // ---- The start-time correction panel (Frm_results_Model_correction.cpp) ----
     // The correction being edited is the heat's Compensate_Mill. A click on a correction digit

@@ -36,7 +36,11 @@ size_t Count(const pugi::xml_node& document, const std::string& path, std::initi
     return Compile(path, variables, bound).evaluate_node_set(document).size();
 }
 
-void Append_Line_Break(pugi::xml_node parent) { Check(parent.append_child(pugi::node_pcdata).set_value(CRLF)); }
+void Append_Line_Break(pugi::xml_node parent) { Append_Text(parent, CRLF); }
+
+void Append_Text(pugi::xml_node parent, const char* text) {
+    Check(parent.append_child(pugi::node_pcdata).set_value(text));
+}
 
 pugi::xml_node Append_Element(pugi::xml_node parent, const char* name, const std::string& text) {
     pugi::xml_node element = parent.append_child(name);

@@ -27,6 +27,8 @@ size_t Count(const pugi::xml_node& document, const std::string& path, std::initi
 
 // Appends a text node of carriage return and line feed.
 void Append_Line_Break(pugi::xml_node parent);
+// Appends a text node.
+void Append_Text(pugi::xml_node parent, const char* text);
 // Appends an element, with one text node holding `text` unless it is empty.
 pugi::xml_node Append_Element(pugi::xml_node parent, const char* name, const std::string& text = {});
 void Append_Attribute(pugi::xml_node element, const char* name, const std::string& value);

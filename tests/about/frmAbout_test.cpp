@@ -15,6 +15,7 @@
 #include "support/window_helpers.h"
 
 #include "kv_test.h"
+#include "mouse_clicks.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -22,6 +23,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <filesystem>
 #include <gmock/gmock.h>
 
 namespace kv::test {
@@ -55,15 +57,7 @@ protected:
     }
     std::string label(const char* name) const { return about->findChild<QLabel*>(name)->text().toStdString(); }
     // A left click on a control, as the operator gives it.
-    static void click(QWidget* control) {
-        const QPointF at(3, 3);
-        QMouseEvent press(QEvent::MouseButtonPress, at, control->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, control->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QCoreApplication::sendEvent(control, &press);
-        QCoreApplication::sendEvent(control, &release);
-    }
+    static void click(QWidget* control) { Click_Control(control); }
 
     Print_State print;
     Counting_Main_Window main_window;
@@ -199,6 +193,138 @@ TEST_F(FrmAboutTest, InTheProgramACtrlClickOnTheCompanyPictureShowsTheSpecialsMe
     click(connected.Picture_company);
     keys.release(platform::VK_CONTROL);
     EXPECT_TRUE(finish_window.menu_specials->menuAction()->isVisible());
+}
+
+// ---- The system information program and the registry reader ----
+
+constexpr int32_t HKLM = platform::HKEY_LOCAL_MACHINE;
+const std::string Sysinfo_Key = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
+const std::string Location_Key = "SOFTWARE\\Microsoft\\Shared Tools Location";
+
+// Every key's values of the registry store, to see that a read changed nothing.
+std::vector<std::string> Registry_Contents(const platform::MemoryRegistry& store) {
+    std::vector<std::string> contents;
+    for (const auto& [folded, key] : store.keys())
+        for (const auto& [name, value] : key.values)
+            contents.push_back(key.path + "|" + value.first + "|" + std::to_string(value.second.type) + "|" +
+                               value.second.bytes);
+    return contents;
+}
+
+TEST_F(FrmAboutTest, GetKeyValueReadsTextAndNumbersAndNothingElse) {
+    registry.put_string(HKLM, Sysinfo_Key, "PATH", "C:\\Programme\\M\xC3\xA4nniska.exe");
+    registry.set_value(HKLM, Sysinfo_Key, "Count", platform::Registry_Number(4096));
+    registry.set_value(HKLM, Sysinfo_Key, "Raw", {platform::REG_BINARY, std::string("\x01\x02\x00", 3)});
+    registry.set_value(HKLM, Sysinfo_Key, "Long", {platform::REG_SZ, std::string(1025, 'x')});
+    registry.set_value(HKLM, Sysinfo_Key, "Full", {platform::REG_SZ, std::string(1023, 'y') + '\0'});
+    const std::vector<std::string> before = Registry_Contents(registry);
+    struct Case {
+        int32_t root;
+        std::string key, name;
+        bool read;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {HKLM, Sysinfo_Key, "PATH", true, "C:\\Programme\\M\xC3\xA4nniska.exe"},  // closing NUL dropped
+        {HKLM, Sysinfo_Key, "Count", true, "4096"},
+        {HKLM, Sysinfo_Key, "Raw", true, ""},
+        {HKLM, Sysinfo_Key, "Full", true, std::string(1023, 'y')},  // just fits the reader's buffer
+        {HKLM, Sysinfo_Key, "Long", false, ""},
+        {HKLM, Sysinfo_Key, "Missing", false, ""},
+        {HKLM, "SOFTWARE\\No such key", "PATH", false, ""},
+        {platform::HKEY_CURRENT_USER, Sysinfo_Key, "PATH", false, ""},
+    };
+    for (const Case& c : cases) {
+        std::string text = "left over";
+        EXPECT_EQ(about->Model().GetKeyValue(c.root, c.key, c.name, text), c.read) << c.name;
+        EXPECT_EQ(text, c.text) << c.name;
+    }
+    EXPECT_EQ(Registry_Contents(registry), before);
+}
+
+TEST_F(FrmAboutTest, GetKeyValueOnAKeyThatCannotBeOpenedGivesFalseAndNoText) {
+    registry.put_string(HKLM, Sysinfo_Key, "PATH", "/opt/sysinfo");
+    registry.refuse_access(platform::ERROR_ACCESS_DENIED);
+    std::string text = "left over";
+    EXPECT_FALSE(about->Model().GetKeyValue(HKLM, Sysinfo_Key, "PATH", text));
+    EXPECT_EQ(text, "");
+}
+
+class FrmAboutSysInfoTest : public FrmAboutTest {
+protected:
+    // A file in the test's folder, runnable or not.
+    std::string make_file(const std::string& name, bool runnable) {
+        const std::string path = temp_path("root/" + name);
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        Write_File_Bytes(path, "#!/bin/sh\n");
+        std::filesystem::permissions(path,
+                                     runnable ? std::filesystem::perms::owner_all : std::filesystem::perms::owner_read |
+                                                                                        std::filesystem::perms::owner_write);
+        return path;
+    }
+    void expect_unavailable() {
+        dialogs.answer_message("System Information Is Unavailable At This Time", platform::vbOK);
+        about->Model().StartSysInfo();
+        EXPECT_THAT(programs.started(), IsEmpty());
+    }
+};
+
+TEST_F(FrmAboutSysInfoTest, StartsTheProgramThatThePathValueNames) {
+    const std::string program = make_file("tools/sys info; rm -rf ~", true);
+    registry.put_string(HKLM, Sysinfo_Key, "PATH", program);
+    about->Model().cmdSysInfo_Click();
+    // The file itself, its name taken as a name, never as a command line.
+    EXPECT_THAT(programs.started(), ElementsAre(program));
+}
+
+TEST_F(FrmAboutSysInfoTest, WithoutThePathValueStartsMsinfo32InTheLocationFolder) {
+    const std::string program = make_file("Shared Tools/MSINFO32.EXE", true);
+    registry.put_string(HKLM, Location_Key, "MSINFO", temp_path("root/Shared Tools"));
+    about->Model().StartSysInfo();
+    EXPECT_THAT(programs.started(), ElementsAre(program));
+}
+
+TEST_F(FrmAboutSysInfoTest, APathThatNamesNoRunnableFileIsUnavailable) {
+    // The location value is not tried once the path value is there.
+    make_file("Shared Tools/MSINFO32.EXE", true);
+    registry.put_string(HKLM, Location_Key, "MSINFO", temp_path("root/Shared Tools"));
+    make_file("sysinfo", true);
+    const std::string relative = std::filesystem::relative(temp_path("root/sysinfo")).string();
+    for (const std::string& path : {make_file("tools/readme.txt", false), temp_path("root/tools/missing"),
+                                    temp_path("root/tools"), std::string(), relative}) {
+        registry.put_string(HKLM, Sysinfo_Key, "PATH", path);
+        expect_unavailable();
+    }
+}
+
+TEST_F(FrmAboutSysInfoTest, ALocationFolderWithoutARunnableMsinfo32IsUnavailable) {
+    registry.put_string(HKLM, Location_Key, "MSINFO", temp_path("root/Shared Tools"));
+    expect_unavailable();
+    make_file("Shared Tools/MSINFO32.EXE", false);
+    expect_unavailable();
+}
+
+TEST_F(FrmAboutSysInfoTest, WithNeitherValueOrAFailedStartItIsUnavailable) {
+    expect_unavailable();
+    const std::string program = make_file("tools/sysinfo", true);
+    registry.put_string(HKLM, Sysinfo_Key, "PATH", program);
+    programs.refuse(true);
+    dialogs.answer_message("System Information Is Unavailable At This Time", platform::vbOK);
+    about->Model().StartSysInfo();
+    EXPECT_THAT(programs.started(), ElementsAre(program));
+}
+
+TEST_F(FrmAboutTest, TheProceduresWithoutAControlUnloadAndShowTheSpecialsMenu) {
+    about->Show_About_Box();
+    about->Model().Image_company_Click();
+    EXPECT_EQ(main_window.specials_shown, 0);
+    keys.press(platform::VK_CONTROL);
+    about->Model().Image_company_Click();
+    keys.release(platform::VK_CONTROL);
+    EXPECT_EQ(main_window.specials_shown, 1);
+    about->Model().cmdOK_Click();
+    EXPECT_FALSE(about->isVisible());
+    EXPECT_FALSE(about->Model().Loaded());
 }
 
 }  // namespace

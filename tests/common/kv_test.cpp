@@ -39,6 +39,7 @@ void KvTest::SetUp() {
     end_seam_.emplace(&program_end);
     trace_seam_.emplace(&trace);
     urls_seam_.emplace(&urls);
+    programs_seam_.emplace(&programs);
     printers_seam_.emplace(&printers);
     keep_awake_seam_.emplace(&keep_awake);
     errors_seam_.emplace(&errors);
@@ -54,6 +55,7 @@ void KvTest::TearDown() {
     errors_seam_.reset();
     keep_awake_seam_.reset();
     printers_seam_.reset();
+    programs_seam_.reset();
     urls_seam_.reset();
     trace_seam_.reset();
     end_seam_.reset();

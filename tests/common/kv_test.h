@@ -7,6 +7,7 @@
 #include "platform/keep_awake.h"
 #include "platform/key_state.h"
 #include "platform/printers.h"
+#include "platform/program_launcher.h"
 #include "platform/program_end.h"
 #include "platform/registry.h"
 #include "platform/scripted_dialogs.h"
@@ -45,6 +46,7 @@ protected:
     platform::RecordingProgramEnd program_end;
     platform::RecordingTraceSink trace;
     platform::RecordingUrlOpener urls;
+    platform::RecordingProgramLauncher programs;
     platform::FakePrinters printers;
     platform::CountingKeepAwake keep_awake;
     // The driver list names the DV decoder ("vidc.dvsd", "vidc.CDVC"); clear() for a machine without.
@@ -59,6 +61,7 @@ private:
     std::optional<platform::ScopedSeam<platform::ProgramEnd>> end_seam_;
     std::optional<platform::ScopedSeam<platform::TraceSink>> trace_seam_;
     std::optional<platform::ScopedSeam<platform::UrlOpener>> urls_seam_;
+    std::optional<platform::ScopedSeam<platform::ProgramLauncher>> programs_seam_;
     std::optional<platform::ScopedSeam<platform::Printers>> printers_seam_;
     std::optional<platform::ScopedSeam<platform::KeepAwake>> keep_awake_seam_;
     std::optional<platform::ScopedSeam<ErrorReportView>> errors_seam_;

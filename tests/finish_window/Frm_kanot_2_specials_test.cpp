@@ -74,9 +74,9 @@ TEST_F(FrmKanot2SpecialsTest, TheDebugMenuCarriesTheDevelopmentAids) {
     EXPECT_THAT(shown_entries(form().menu_debug),
                 ElementsAreArray({"Run intro", "Rotated", "Set rotated", "Play deinterlaced", "Show frame",
                                   "Hide large_picture", "Refresh", "Display X,Y", "Display positions", "DV_extra_len",
-                                  "Rename File", "Fullscreen", "Clear ranks", "Browse for folder", "Test Copy",
-                                  "Debug_Stop", "Assert False", "Step forward", "Taskbar", "Test_lane", "Test tracing",
-                                  "Update event name"}));
+                                  "Export form", "Rename File", "Fullscreen", "Clear ranks", "Browse for folder",
+                                  "Test Copy", "Debug_Stop", "Assert False", "Step forward", "Taskbar", "Test_lane",
+                                  "Test tracing", "Update event name"}));
     EXPECT_THAT(shown_entries(form().item_set_rotated), ElementsAreArray({"True", "False"}));
 }
 

@@ -162,6 +162,24 @@ TEST_F(DebugMenuTest, RunIntroPlaysTheIntro) {
     EXPECT_THAT(window.calls, ElementsAre("Run_Intro"));
 }
 
+TEST_F(DebugMenuTest, ExportFormTurnsItsCheckMarkAndShowsOrHidesTheExportWindow) {
+    model().item_export_form_Click();
+    EXPECT_TRUE(window.menu_checked["item_export_form"]);
+    model().item_export_form_Click();
+    EXPECT_FALSE(window.menu_checked["item_export_form"]);
+    EXPECT_THAT(companion_calls, ElementsAre("export show", "export hide"));
+}
+
+TEST_F(DebugMenuTest, OpeningTheDebugMenuMarksExportFormAsTheWindowIsShown) {
+    model().item_export_form_Click();
+    companions.export_visible = false;  // the window closed by its own frame
+    model().menu_debug_Click();
+    EXPECT_FALSE(window.menu_checked["item_export_form"]);
+    model().item_export_form_Click();  // shows it again, at the first choice
+    EXPECT_TRUE(window.menu_checked["item_export_form"]);
+    EXPECT_THAT(companion_calls, ElementsAre("export show", "export show"));
+}
+
 TEST_F(DebugMenuTest, TheEntriesWithoutACommandDoNothing) {
     model().item_debug_stop_Click();
     model().item_assert_false_Click();

@@ -5,6 +5,7 @@
 // window as a log (Recording_Shell), the results window and the companion windows as logs of
 // what they were asked, and the heat on the program's lane markers.
 #include "finish_window/About_Box.h"
+#include "finish_window/Export_Window.h"
 #include "finish_window/Finish_Window_Model.h"
 #include "finish_window/Finish_Window_Shell.h"
 #include "finish_window/Frm_kanot_2.h"
@@ -237,7 +238,7 @@ private:
 
 // The marathon heat table, the time-entry window and the about box as a log of what they were
 // asked, in the log they are given.
-class Recording_Companions final : public Marathon_Windows, public About_Box {
+class Recording_Companions final : public Marathon_Windows, public About_Box, public Export_Window {
 public:
     explicit Recording_Companions(std::vector<std::string>& log) : log_(log) {}
 
@@ -254,6 +255,13 @@ public:
         settime_visible = shown;
     }
     void Show_About_Box() override { log_.push_back("about"); }
+    // The Debug menu's export window.
+    bool export_visible = false;
+    bool Visible() override { return export_visible; }
+    void Set_Visible(bool shown) override {
+        log_.push_back(std::string("export ") + (shown ? "show" : "hide"));
+        export_visible = shown;
+    }
 
     // Marathon mode
     int16_t selected_heat = 0;
@@ -338,7 +346,8 @@ protected:
         recording_.emplace();
         heat_.emplace(*recording_, Lane_Marks(), heat_window, results_window);
         model_.emplace(window,
-                       Finish_Window_Collaborators{*recording_, print, *heat_, results_window, companions, companions});
+                       Finish_Window_Collaborators{*recording_, print, *heat_, results_window, companions, companions,
+                                                   companions});
         heat_window.model = &*model_;
     }
     void TearDown() override {
@@ -371,7 +380,7 @@ class Finish_Window_With_Logs {
 public:
     explicit Finish_Window_With_Logs(cls_AVI_handler& recording)
         : form(recording, print), heat(recording, Lane_Marks(), form, results_window) {
-        form.Connect(heat, results_window, companions, companions);
+        form.Connect(heat, results_window, companions, companions, companions);
     }
 
     Print_State print;
@@ -390,7 +399,7 @@ public:
         : finish_window(recording, print),
           results_window(recording, print),
           heat(recording, Lane_Marks(), finish_window, results_window) {
-        finish_window.Connect(heat, results_window, companions, companions);
+        finish_window.Connect(heat, results_window, companions, companions, companions);
         results_window.Connect(heat, finish_window);
     }
     ~Program_Windows() {

@@ -227,5 +227,23 @@ TEST_F(HeaderDocumentTest, DumpWritesTheDocumentIntoTheDataFolderAndSaysWhere) {
     EXPECT_EQ(Read_File_Bytes(data_home() + "/heat1.xml"), Read_File_Bytes(path));
 }
 
+TEST_F(HeaderDocumentTest, DumpTakesABareFileNameOnly) {
+    Cls_XML_header header;
+    header.XML_string("<QDX_header/>");
+    Write_File_Bytes(root_folder() + "/keep.xml", "kept");
+    Write_File_Bytes(data_home() + "/keep.xml", "kept too");
+    const std::string outside = "../root/keep.xml";
+    for (const std::string& name : {outside, std::string("sub/heat.xml"), std::string("..\\root\\keep.xml"),
+                                    root_folder() + "/keep.xml", std::string(".."), std::string("."),
+                                    std::string("heat\0.xml", 9)})
+        EXPECT_EQ(Error_Number_Of([&] { header.Dump_XML_to_file(name); }), errBadFileName) << name;
+    EXPECT_EQ(Read_File_Bytes(root_folder() + "/keep.xml"), "kept");
+    EXPECT_EQ(Read_File_Bytes(data_home() + "/keep.xml"), "kept too");
+    // Dots inside a name are only dots.
+    dialogs.answer_message("XML header dumped to: " + data_home() + "/heat..1.xml", platform::vbOK);
+    header.Dump_XML_to_file("heat..1.xml");
+    EXPECT_EQ(Read_File_Bytes(data_home() + "/heat..1.xml"), "<QDX_header/>");
+}
+
 }  // namespace
 }  // namespace kv::test

@@ -50,6 +50,9 @@ public:
     void SliderPlay_Focus() override { calls.push_back("focus"); }
     std::string Lbl_frameno_Caption() const override { return frameno_caption; }
     bool Marathon_Checked() const override { return marathon_checked; }
+    int32_t Slider_Value() const override { return slider_value; }
+    std::string event_name = "Lake Marathon";
+    std::string Current_Event_Name() const override { return event_name; }
     void Open_Recording(const std::string& path) override {
         calls.push_back("open " + path);
         recording_.Close_File();

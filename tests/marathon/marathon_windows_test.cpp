@@ -3,6 +3,7 @@
 // time-entry window, an entry with "Set time", and the duplicate dialog's view of the earlier
 // entry through the photo-finish window's own opening.
 #include "finish_window/About_Box.h"
+#include "finish_window/Export_Window.h"
 #include "finish_window/Frm_kanot_2.h"
 #include "finish_window/lane_marks.h"
 #include "heat/Heat_Results.h"
@@ -33,9 +34,13 @@ namespace {
 
 using ::testing::HasSubstr;
 
-class No_About_Box final : public About_Box {
+// The about box and the Debug menu's export window, which these tests never show.
+class Unshown_Windows final : public About_Box, public Export_Window {
 public:
     void Show_About_Box() override {}
+    // The Debug menu's export window, never shown here.
+    bool Visible() override { return false; }
+    void Set_Visible(bool) override {}
 };
 
 // The program's windows as app/main.cpp builds and connects them.
@@ -45,7 +50,7 @@ public:
         : finish_window(recording, print),
           results_window(recording, print),
           heat(recording, Lane_Marks(), finish_window, results_window) {
-        finish_window.Connect(heat, results_window, marathon, about_box);
+        finish_window.Connect(heat, results_window, marathon, about_box, about_box);
         results_window.Connect(heat, finish_window);
         marathon.Connect(recording, finish_window);
     }
@@ -54,7 +59,7 @@ public:
     }
 
     Print_State print;
-    No_About_Box about_box;
+    Unshown_Windows about_box;
     Frm_kanot_2 finish_window;
     Frm_results results_window;
     Marathon_Mode_Windows marathon;

@@ -424,5 +424,69 @@ TEST_F(SettimeTest, TheUnloadStoresThePosition) {
     EXPECT_EQ(Read_Ini("windowpos", Settime_Window_Name, Ini_file_path, ""), "300,1500,0,0");
 }
 
+// ---- The older result files, which nothing writes ----
+
+class OlderSettimeTest : public SettimeTest {
+protected:
+    void SetUp() override {
+        SettimeTest::SetUp();
+        std::filesystem::create_directories(Data_Folder);
+        clock.set_now(QDateTime(QDate(2010, 4, 18), QTime(14, 5, 9)));
+    }
+    // The operator's entry as "Set time" would find it, without pressing it.
+    void show_entry(const std::string& competitor, int32_t field) {
+        view.texts["Lbl_heatID"] = "3";
+        view.texts["Lbl_heatname"] = "Final";
+        view.texts["Text_kanoe_num"] = competitor;
+        view.texts["Label_elapsed"] = "00:12:03,45";
+        main_window->slider_value = field;
+        main_window->calls.clear();
+    }
+};
+
+TEST_F(OlderSettimeTest, TheLineRecordsTheShownEntryAndGivesTheSliderTheFocus) {
+    const std::string path = make_recording("heat.qd2");
+    recording->Open_File(path);
+    show_entry("17", 9812);
+    model->Write_Marathon_CSV_Line();
+    EXPECT_EQ(Read_File_Bytes(Marathon_Results_CSV), "3,Final,17,\"00:12:03,45\"," + path + ",9812,14:05:09\r\n");
+    EXPECT_THAT(main_window->calls, ElementsAre("focus"));
+}
+
+TEST_F(OlderSettimeTest, TheLineWantsACompetitorAndAnOpenRecording) {
+    show_entry("", 9812);
+    dialogs.answer_message("No competitor entered!", platform::vbOK);
+    model->Write_Marathon_CSV_Line();
+    show_entry("17", 9812);
+    dialogs.answer_message("No file open!", platform::vbOK);
+    model->Write_Marathon_CSV_Line();
+    EXPECT_FALSE(std::filesystem::exists(Marathon_Results_CSV));
+    EXPECT_THAT(main_window->calls, IsEmpty());
+}
+
+TEST_F(OlderSettimeTest, TheOlderDocumentTakesTheSharedEventAndKeepsEarlierRuns) {
+    const std::string path = make_recording("heat.qd2");
+    recording->Open_File(path);
+    main_window->event_name = "Lake Marathon";
+    show_entry("17", 9812);
+    model->Add_Marathon_Result();
+    EXPECT_THAT(Read_File_Bytes(Marathon_Results_XML),
+                HasSubstr("<Marathon_results Event=\"Lake Marathon\" File_initiated_at=\"2010-04-18 14:05:09\""));
+    // The next run's window: its first entry goes beside the earlier one.
+    Settime_View next_view;
+    Frm_Kelvaron_Marathon_settime_Model next(next_view, *recording, *main_window, dialog);
+    next_view.texts = view.texts;
+    main_window->slider_value = 9900;
+    next.Add_Marathon_Result();
+    const std::string text = Read_File_Bytes(Marathon_Results_XML);
+    EXPECT_THAT(text, HasSubstr("\r\n\t<Marathon_result heat_ID=\"3\" heat_name=\"Final\" participant_nbr=\"17\" "
+                                "elapsed_time=\"00:12:03,45\" video_file=\"" + path +
+                                "\" video_frame=\"9812\" set_time=\"14:05:09\"/>\r\n\t<Marathon_result"));
+    EXPECT_THAT(text, HasSubstr("video_frame=\"9900\""));
+    // Initiating starts the file anew, as the window's document.
+    model->Initiate_Marathon_DOM();
+    EXPECT_THAT(Read_File_Bytes(Marathon_Results_XML), Not(HasSubstr("<Marathon_result ")));
+}
+
 }  // namespace
 }  // namespace kv::test

@@ -413,5 +413,20 @@ TEST_F(ResultXmlTest, OlderParticipantItemsLeaveTheDeltaTimeOut) {
     EXPECT_EQ(Error_Of([&] { document.xCreate_Participant_Node("4", 1, "", "", "", 0); }), errObjectNotSet);
 }
 
+TEST_F(ResultXmlTest, OlderItemsFindTheirResultByTheWholeIdAsText) {
+    Class_Kelvaron_result_XML document;
+    document.Initialize_DOM();
+    document.Create_Result_Node("3");
+    document.Create_Result_Node("4' or @id='3");
+    document.xCreate_lane_Node("3", 4, 1, "00:41,23", "+0,00");
+    // An id that would read as a condition in an expression is only a text here.
+    document.xCreate_Participant_Node("4' or @id='3", 17, "12:03,45", "", "x.qd2", 12);
+    EXPECT_THAT(document.XML(), HasSubstr("<result id=\"4' or @id='3\">\r\n<item nbr=\"17\">"));
+    const std::string before = document.XML();
+    EXPECT_EQ(Error_Of([&] { document.xCreate_lane_Node("9' or @id='3", 4, 2, "00:42,00", "+0,77"); }),
+              errObjectNotSet);
+    EXPECT_EQ(document.XML(), before);
+}
+
 }  // namespace
 }  // namespace kv::test

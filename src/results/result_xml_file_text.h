@@ -1,0 +1,37 @@
+#pragma once
+// Result files on disk, as the race result document and the older result files keep them: the
+// document's own serialisation in the encoding its declaration names (Latin-1 or UTF-8), every
+// top-level node followed by a carriage return and line feed; loaded by the encoding the
+// declaration names, wherever the declaration stands.
+#include <pugixml.hpp>
+
+#include <string>
+#include <string_view>
+
+namespace kv {
+
+// The web address that ends the comments of the older result files.
+inline constexpr const char* Result_Web_Address = "https://www.kelvaron.example";
+
+}  // namespace kv
+
+namespace kv::result_xml {
+
+enum class Decoding { Loaded, Not_Well_Formed, Not_Its_Encoding };
+
+// Parses the bytes of a result file into `document` (text nodes kept as written).
+Decoding Decode_Document_Text(std::string_view bytes, pugi::xml_document& document);
+// The bytes a save writes: error 91 without a root element, error 5 for an encoding that is
+// neither Latin-1 nor UTF-8.
+std::string Encode_Document_Text(const pugi::xml_document& document);
+bool Declares_Latin1(const pugi::xml_document& document);
+
+// Replaces `document` by the file's content. A missing or unreadable file leaves an empty
+// document, and so does one whose bytes are not in the encoding it names, with a message.
+// True when the file was loaded.
+bool Load_Document(const std::string& path, pugi::xml_document& document);
+// Writes the document whole as the file `path`, never a text that would not load again (the
+// file on disk then stays as it was). Failures pass to the caller.
+void Save_Document(const pugi::xml_document& document, const std::string& path);
+
+}  // namespace kv::result_xml
