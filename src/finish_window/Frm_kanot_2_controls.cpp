@@ -99,7 +99,7 @@ void Frm_kanot_2::Create_Controls() {
     Picture_logo = named(new Picture_Box(client, palette().color(QPalette::Window)), "Picture_logo");
     Picture_logo->resize(121, 50);
 
-    Frm_time = frame(client, "Frm_time", "Time", 190);
+    Frm_time = frame(client, "Frm_time", "Time", 136);
     Label_heatID = label(Frm_time, "Label_heatID", "", Caption_Left, 20, Panel_Width() - 2 * Caption_Left);
     lbl_starttime = label(Frm_time, "lbl_starttime", "Start time", Caption_Left, 42, Caption_Width);
     Label_start_time = label(Frm_time, "Label_start_time", "", Value_Left, 42, Value_Width());
@@ -109,8 +109,10 @@ void Frm_kanot_2::Create_Controls() {
     Lbl_delta_time = label(Frm_time, "Lbl_delta_time", "00:00,00", Value_Left, 86, Value_Width());
     Label_video_field = label(Frm_time, "Label_video_field", "Video field", Caption_Left, 108, Caption_Width);
     Lbl_frameno = label(Frm_time, "Lbl_frameno", "", Value_Left, 108, Value_Width());
+    // A scratch surface for the overlay's texts (its font and background), never shown itself.
     Pict_heat_time = named(new Picture_Box(Frm_time, Qt::white), "Pict_heat_time");
     Pict_heat_time->move(Caption_Left, 132);
+    Pict_heat_time->hide();
     QFont heat_time_font("Liberation Sans", 22, QFont::Bold);
     Pict_heat_time->setFont(heat_time_font);
 

@@ -24,6 +24,16 @@ const QColor Blue(0, 0, 255);
 const QColor Red(255, 0, 0);
 
 constexpr const char* Form_Location = " of Form Form_Kelvaron_marathon";
+
+// Whether a release at `at` (the container's own coordinates) was a click on the container
+// itself: on none of its controls, or on a disabled label of its own, which passes its mouse
+// to its container. A click on a control that Qt handed on to the container (a label with a
+// click of its own, a frame without one) is no click on the container.
+bool Clicked_Directly(const QWidget* container, QPoint at) {
+    if (!container->rect().contains(at)) return false;
+    const QWidget* hit = container->childAt(at);
+    return !hit || (!hit->isEnabled() && hit->parentWidget() == container && qobject_cast<const QLabel*>(hit));
+}
 }  // namespace
 
 Form_Kelvaron_marathon::Form_Kelvaron_marathon() : QMainWindow(nullptr, Qt::Tool) {
@@ -114,11 +124,18 @@ bool Form_Kelvaron_marathon::eventFilter(QObject* watched, QEvent* event) {
     } else if (const int16_t start_row = Row_Of(Text_start, watched); start_row >= 0) {
         if (type == QEvent::MouseButtonPress) run("Text_start_MouseDown", [&] { model_->Text_start_MouseDown(start_row); });
     } else if (left_release) {
-        if (watched == centralWidget()) run("Form_Click", [&] { model_->Form_Click(); });
-        else if (watched == Frame_classes) run("Frame_classes_Click", [&] { model_->Frame_classes_Click(); });
-        else if (watched == Label_heats) run("Label_heats_Click", [&] { model_->Label_heats_Click(); });
-        else if (watched == Label_fodf) run("Label_fodf_Click", [&] { model_->Label_fodf_Click(); });
-        else if (watched == Label_fodf_status) run("Label_fodf_status_Click", [&] { model_->Label_fodf_status_Click(); });
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        if (watched == centralWidget()) {
+            if (Clicked_Directly(centralWidget(), at)) run("Form_Click", [&] { model_->Form_Click(); });
+        } else if (watched == Frame_classes) {
+            if (Clicked_Directly(Frame_classes, at)) run("Frame_classes_Click", [&] { model_->Frame_classes_Click(); });
+        } else if (watched == Label_heats) {
+            run("Label_heats_Click", [&] { model_->Label_heats_Click(); });
+        } else if (watched == Label_fodf) {
+            run("Label_fodf_Click", [&] { model_->Label_fodf_Click(); });
+        } else if (watched == Label_fodf_status) {
+            run("Label_fodf_status_Click", [&] { model_->Label_fodf_status_Click(); });
+        }
     }
     return QMainWindow::eventFilter(watched, event);
 }

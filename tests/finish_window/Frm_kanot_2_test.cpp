@@ -134,6 +134,18 @@ TEST_F(FrmKanot2Test, ShownTheWindowDocksTheResultsWindowAndTakesTheFirstActivat
     EXPECT_EQ(QApplication::focusWidget(), form.Slider_play);
 }
 
+TEST_F(FrmKanot2Test, TheOverlayTextsScratchBoxStaysHiddenInTheShownWindow) {
+    create_settings_file();
+    Frm_kanot_2& form = load();
+    form.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(form.Frm_time->isVisible());
+    EXPECT_FALSE(form.Pict_heat_time->isVisible());
+    // The "Time" frame holds its labels whole and nothing under the last one.
+    EXPECT_LE(form.Lbl_frameno->geometry().bottom(), form.Frm_time->height());
+    EXPECT_LT(form.Frm_time->height() - form.Lbl_frameno->geometry().bottom(), 20);
+}
+
 TEST_F(FrmKanot2Test, MinimisingHidesTheResultsWindow) {
     create_settings_file();
     Frm_kanot_2& form = load();

@@ -17,9 +17,12 @@
 #include "heat_recordings.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QGroupBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
 #include <QTimer>
@@ -229,6 +232,51 @@ TEST_F(MarathonWindowsTest, ShowEarlierEntryOpensTheEarlierRecordingInThePhotoFi
     EXPECT_EQ(seen, (std::vector<std::string>{first + " 0011", second + " 0025"}));
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(text(settime.Label_num_competitors), "1 entries");
+}
+
+// A left click as the operator makes it: the press and the release on the control under the
+// point, which Qt hands on to the containers when the control leaves them.
+void Click(QWidget* container, QPoint at) {
+    QWidget* target = container->childAt(at) ? container->childAt(at) : container;
+    const QPointF local = target->mapFrom(container, at);
+    QMouseEvent press(QEvent::MouseButtonPress, local, target->mapToGlobal(local), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, target->mapToGlobal(local), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(target, &release);
+}
+
+TEST_F(MarathonWindowsTest, OnlyAClickOnTheBackgroundOrTheHeatsFrameDeselectsTheHeats) {
+    open("heat.qd2");
+    dialogs.answer_message("Created a new Marathon result file", platform::vbOK);
+    switch_marathon();
+    Form_Kelvaron_marathon& table = program->marathon.Heat_Table;
+    Form_Kelvaron_marathon_Model& model = table.Loaded_Model();
+    model.Text_heat_Click(1);
+    ASSERT_EQ(model.last_Selected_Heat(), 2);
+    QWidget* client = table.centralWidget();
+    const auto centre_of = [&](QWidget* control) { return control->mapTo(client, control->rect().center()); };
+
+    // The front-office folder's status, the folder itself (its picker cancelled) and the frame
+    // around them keep the heat that the time entry works on.
+    Click(client, centre_of(table.Label_fodf_status));
+    EXPECT_EQ(model.last_Selected_Heat(), 2);
+    dialogs.answer_folder("");
+    Click(client, centre_of(table.Label_fodf));
+    EXPECT_EQ(model.last_Selected_Heat(), 2);
+    const QRect data = table.Frame_Kelvaron_data->geometry();
+    Click(client, QPoint(data.right() - 3, data.bottom() - 3));
+    EXPECT_EQ(model.last_Selected_Heat(), 2);
+    EXPECT_EQ(table.Text_heat[1]->palette().color(QPalette::Base), QColor(128, 255, 128));
+
+    // The column header and the window's own background deselect them.
+    Click(client, centre_of(table.Label_heats));
+    EXPECT_EQ(model.last_Selected_Heat(), 0);
+    model.Text_heat_Click(1);
+    const QRect classes = table.Frame_classes->geometry();
+    Click(client, QPoint(classes.right() + 3, classes.top() + 3));
+    EXPECT_EQ(model.last_Selected_Heat(), 0);
 }
 
 }  // namespace
