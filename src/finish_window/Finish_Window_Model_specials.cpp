@@ -25,9 +25,11 @@ namespace {
 constexpr int32_t Fixed_Local_Heat_Start_ms = ((10 * 60 + 46) * 60 + 33) * 1000;
 constexpr const char* Printer_Test_Title = "Print_test a very long document name shall be tested here ";
 
-// The classic "/": a division by zero is run-time error 11, never the processor's.
+// The classic "/": a division by zero is run-time error 11, never the processor's. The report
+// names the line the division stands on in the original procedure, 50.
+constexpr int Misbehave_Line = 50;
 double Divide(double dividend, double divisor) {
-    if (divisor == 0) Raise(errDivisionByZero);
+    if (divisor == 0) throw RuntimeError(errDivisionByZero, Error_Description(errDivisionByZero), Misbehave_Line);
     return dividend / divisor;
 }
 

@@ -341,6 +341,7 @@ TEST_F(SpecialsMenuTest, MisbehaveReportsADivisionByZeroWhateverTheErrorSwitchSa
         ASSERT_EQ(reports.size(), 1u);
         EXPECT_THAT(reports[0], HasSubstr("item_misbehave_Click of Form frm_kanot_2"));
         EXPECT_THAT(reports[0], HasSubstr("11, Division by zero"));
+        EXPECT_THAT(reports[0], HasSubstr(" line: 50"));
     }
 }
 
