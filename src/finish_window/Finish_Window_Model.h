@@ -211,7 +211,7 @@ public:
     void wait_timer_Timer();
     std::string GetFormattedTime(int32_t ms, int32_t digits);
     void Unbound_Event(int16_t /*Index*/) {}
-    // ---- The Specials menu (Finish_Window_Model_specials.cpp) ----
+    // ---- The Specials menu (Finish_Window_Model_service_menu.cpp) ----
     // The commands work on the open recording; with none open, those that would write a header
     // or delete a file do nothing (after a refused open the recording object still names the
     // refused file). Their changes show in the window after the recording is opened again.

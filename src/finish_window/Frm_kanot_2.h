@@ -216,7 +216,7 @@ public:
     // Printing (Frm_kanot_2_printing.cpp).
     QImage Take_Field_Picture() override;
 
-    // ---- The Specials menu, the file properties window and the Debug menu (Frm_kanot_2_specials.cpp) ----
+    // ---- The Specials menu, the file properties window and the Debug menu (Frm_kanot_2_service_menu.cpp) ----
     void Show_File_Properties(const std::string& text) override;
     // The about box's company picture with Ctrl held.
     void Show_Specials_Menu() override;
@@ -371,7 +371,7 @@ private:
     // Playback and the operator's tools: their controls and menu entries, and their events.
     void Create_Operator_Tools();
     void Connect_Operator_Tools();
-    // The Specials menu's and the Debug menu's entries, and their handlers (Frm_kanot_2_specials.cpp).
+    // The Specials menu's and the Debug menu's entries, and their handlers (Frm_kanot_2_service_menu.cpp).
     void Create_Specials_Items();
     void Create_Debug_Items();
     void Connect_Specials_Events();

@@ -5,7 +5,7 @@
 
 #include "finish_window/file_properties_report.h"
 #include "finish_window/lane_marks.h"
-#include "finish_window/specials_values.h"
+#include "finish_window/service_menu_values.h"
 #include "platform/dialogs.h"
 #include "recording/cls_AVI_handler.h"
 #include "results/print_on_target.h"

@@ -4,7 +4,7 @@
 #include "finish_window/Finish_Window_Model.h"
 #include "finish_window/file_properties_report.h"
 #include "finish_window/lane_marks.h"
-#include "finish_window/specials_values.h"
+#include "finish_window/service_menu_values.h"
 #include "finish_window_test_fixture.h"
 #include "marked_heat_recordings.h"
 #include "platform/desktop_databases.h"

@@ -1,7 +1,7 @@
 // The Specials menu (hidden until Ctrl is held while Help opens, or while the about box's
 // company picture is clicked), the Settings menu's hidden "Give event name", the Debug menu
 // (never shown in a delivered run), the click on the "Shutter" label and the file properties
-// window. The commands' logic is the model's (Finish_Window_Model_specials.cpp and
+// window. The commands' logic is the model's (Finish_Window_Model_service_menu.cpp and
 // Finish_Window_Model_debug.cpp); the few that work on widgets alone are here.
 #include "finish_window/Frm_kanot_2.h"
 

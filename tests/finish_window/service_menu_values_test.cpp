@@ -1,5 +1,5 @@
 // The values the Specials menu works out: the renamed settings file and the lane count answer.
-#include "finish_window/specials_values.h"
+#include "finish_window/service_menu_values.h"
 
 #include <gtest/gtest.h>
 

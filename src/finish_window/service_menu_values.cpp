@@ -1,4 +1,4 @@
-#include "finish_window/specials_values.h"
+#include "finish_window/service_menu_values.h"
 
 #include "support/errors.h"
 
