@@ -1,5 +1,5 @@
 #pragma once
-// Moving a file to a new name in the same folder in one step, never over an existing file. The
+// Moving a file to a new name on the same file system in one step, never over an existing file. The
 // real one renames and lets the file system refuse a name that exists; tests install one that
 // fails, as a drive that cannot be written would.
 #include <string>

@@ -1,6 +1,7 @@
 #pragma once
 // Renaming or moving a file the way the platform's MoveFile did: never over an existing file.
-// A plain rename here would silently replace the target, destroying what it held.
+// A plain rename here would silently replace the target, destroying what it held. The move itself
+// goes through the platform's file-moves seam, so a drive that refuses it can be tested.
 #include <string>
 
 namespace kv {

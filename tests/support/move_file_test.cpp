@@ -3,8 +3,12 @@
 
 #include "support/errors.h"
 
+#include "platform/file_moves.h"
+#include "platform/seam.h"
+
 #include "kv_test.h"
 
+#include <cerrno>
 #include <filesystem>
 
 namespace kv::test {
@@ -30,6 +34,17 @@ TEST_F(MoveFileTest, AnExistingTargetIsRefusedAndBothFilesStay) {
     EXPECT_EQ(Error_Number_Of([&] { Move_File(source, target); }), errFileExists);
     EXPECT_EQ(Read_File_Bytes(source), "first");
     EXPECT_EQ(Read_File_Bytes(target), "second");
+}
+
+TEST_F(MoveFileTest, ADriveThatRefusesTheMoveGivesItsErrorAndBothNamesStayAsTheyWere) {
+    const std::string source = temp_path("root/Kelvaron.ini");
+    Write_File_Bytes(source, "[Canoe]\r\n");
+    platform::FailingFileMoves locked_drive(EACCES);
+    platform::ScopedSeam<platform::File_Moves> seam(&locked_drive);
+    EXPECT_EQ(Error_Number_Of([&] { Move_File(source, temp_path("root/Kelvaron.inx")); }), errPermissionDenied);
+    EXPECT_EQ(locked_drive.attempts(), 1);
+    EXPECT_EQ(Read_File_Bytes(source), "[Canoe]\r\n");
+    EXPECT_FALSE(fs::exists(temp_path("root/Kelvaron.inx")));
 }
 
 struct Failing_Move {
