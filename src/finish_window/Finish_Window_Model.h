@@ -305,10 +305,10 @@ private:
     bool Create_Settings_File_Or_End();
     void Redraw_After_Option(std::string_view location);
     // Playback: the frames, and whether a pass of events closed or replaced the recording it
-    // plays (its serial at the start), unloaded the window (loaded at the start) or is ending the
-    // program.
+    // plays (its opening number at the start), unloaded the window (loaded at the start) or is
+    // ending the program.
     void Play_Frames();
-    bool Playback_Interrupted(uint64_t serial, bool loaded) const;
+    bool Playback_Interrupted(uint64_t opening, bool loaded) const;
     // The camera clock and shutter of the frame drawn last; the field display empties them
     // first, playback writes over them (empty when the frame could not be read).
     void Show_DV_Labels(bool empty_first);

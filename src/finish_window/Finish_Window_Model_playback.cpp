@@ -44,7 +44,7 @@ void Finish_Window_Model::Play_Frames() {
     const uint32_t start = static_cast<uint32_t>(Get_Mill_Tick());
     const int32_t frames = recording.num_frames();
     const double frame_ms = Frame_Duration_Ms(recording.NTSC(), recording.frame_rate());
-    const uint64_t serial = recording.Open_Serial();
+    const uint64_t opening = recording.Opening_Number();
     const bool loaded = Loaded();
     for (int32_t i = 1; i <= frames; ++i) {
         window_.Draw_Playback_Frame(i);
@@ -59,7 +59,7 @@ void Finish_Window_Model::Play_Frames() {
         Update_frm_label();
 
         window_.Let_Events_Through();
-        if (Playback_Interrupted(serial, loaded)) {
+        if (Playback_Interrupted(opening, loaded)) {
             // What closed or replaced the recording has drawn what is to be seen now.
             window_.Set_Control_Enabled(Play_Button, true);
             return;
@@ -80,8 +80,8 @@ void Finish_Window_Model::Play_Frames() {
     window_.Set_Control_Enabled(Play_Button, true);
 }
 
-bool Finish_Window_Model::Playback_Interrupted(uint64_t serial, bool loaded) const {
-    return Exiting || (loaded && !Loaded()) || !recording_.File_open() || recording_.Open_Serial() != serial;
+bool Finish_Window_Model::Playback_Interrupted(uint64_t opening, bool loaded) const {
+    return Exiting || (loaded && !Loaded()) || !recording_.File_open() || recording_.Opening_Number() != opening;
 }
 
 }  // namespace kv

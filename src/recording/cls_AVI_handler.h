@@ -889,9 +889,6 @@ public:
     bool SSCD_Searched() const { return m_SSCD_Searched; }
     std::optional<int32_t> SSCD_Offset() const { return m_SSCD_Offset; }
 
-    // Playback: a number that changes with every open and every close, so that a loop which lets
-    // events through can tell that the recording it plays was closed or replaced meanwhile.
-    uint64_t Open_Serial() const { return m_Open_Serial; }
 
 private:
     // Opening, one container each; each opens the file and sets the kind and the geometry.
@@ -1162,7 +1159,6 @@ private:
     bool m_flip = false;
     int32_t m_Last_Draw_Result = 0;
     int64_t m_Decodes_Made = 0;
-    uint64_t m_Open_Serial = 0;
     std::array<uint8_t, Trace_Record_Size> m_Trace_Record{};
     // The decoded frame when a decode is stretched or cut rather than taken whole.
     cDIBSection m_Decode_Picture;

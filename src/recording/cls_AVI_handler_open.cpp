@@ -55,7 +55,6 @@ bool cls_AVI_handler::Open_File(const std::string& File_name, bool /*No_play*/) 
 
 bool cls_AVI_handler::Open_File_Body(const std::string& path) {
     Close_File();
-    ++m_Open_Serial;
     m_Memory_Image_Loaded = false;
     m_Memory_Image.clear();
     Forget_Previous_Recording();
@@ -190,7 +189,6 @@ void cls_AVI_handler::Close_File() {
 
 void cls_AVI_handler::Close_File_Body() {
     if (m_file_num == 0) return;
-    ++m_Open_Serial;
     m_file_suffix = File_Suffix(m_File_name);
     if (Kind() == Recording_Kind::QD && m_DV_frames_appended > 0) {
         Cls_XML_header& header = Header_Document();

@@ -52,9 +52,9 @@ void Frm_results_Model::Handle_Print_Series() {
         if (!Check_File_Open()) return;
         Print_Results(true);
         // The operator's events run during the pause; what they closed or ended is not touched.
-        const std::string printed_file = recording_.File_name();
+        const uint64_t printed_opening = recording_.Opening_Number();
         Do_Sleep(Series_Settle_Ms, true);
-        if (Exiting || !recording_.File_open() || recording_.File_name() != printed_file) return;
+        if (Exiting || !recording_.File_open() || recording_.Opening_Number() != printed_opening) return;
         if (print_.Print_Preview && Form_LCS_preview::exists()) {
             Form_LCS_preview& preview = print_.Print_Preview_Window();
             if (preview.isVisible()) preview.SetFocus();

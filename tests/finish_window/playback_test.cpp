@@ -199,6 +199,17 @@ TEST_F(PlaybackTest, OpeningAnotherRecordingDuringAPlaybackEndsIt) {
     EXPECT_EQ(after_last_pass().back(), "Set_Control_Enabled(Cmd_play,true)");
 }
 
+TEST_F(PlaybackTest, OpeningTheSameRecordingAgainDuringAPlaybackEndsIt) {
+    open(Heat_Header(), 25);
+    const std::string path = recording().File_name();
+    play([&](int pass) {
+        if (pass == 3) model().Open_Recording(path);
+    });
+    EXPECT_EQ(frames_drawn(), frames_up_to(3));
+    ASSERT_TRUE(recording().File_open());
+    EXPECT_EQ(after_last_pass().back(), "Set_Control_Enabled(Cmd_play,true)");
+}
+
 TEST_F(PlaybackTest, TheProgramsExitDuringAPlaybackEndsItWithoutDrawing) {
     open(Heat_Header(), 25);
     play([&](int pass) {

@@ -418,6 +418,14 @@ TEST_F(PrintSeriesPauseTest, ARecordingReplacedDuringThePauseEndsThePrintout) {
     EXPECT_FALSE(preview_has_focus());
 }
 
+TEST_F(PrintSeriesPauseTest, TheSameRecordingOpenedAgainDuringThePauseEndsThePrintout) {
+    print_series_while([&] {
+        const std::string path = recording().File_name();
+        EXPECT_TRUE(recording().Open_File(path));
+    });
+    EXPECT_FALSE(preview_has_focus());
+}
+
 TEST_F(PrintSeriesPauseTest, AProgramEndingDuringThePauseEndsThePrintout) {
     print_series_while([] { Exiting = true; });
     EXPECT_FALSE(preview_has_focus());
