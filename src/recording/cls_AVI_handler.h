@@ -114,8 +114,8 @@ public:
     void Get_QDX_header();
     // Writes the vdv header record back at the start of the open vdv file. A failure, as well as
     // an open file that is no vdv recording (whose first bytes are its own header), is shown in
-    // a message box and nothing is written.
-    void Rewrite_DV_header();
+    // a message box and nothing is written. True when the record was written.
+    bool Rewrite_DV_header();
     // Fills the stream table of streams 1 to Num_Video_streams from the header document.
     void Read_Stream_Info();
 
@@ -359,9 +359,10 @@ public:
     int16_t model_Y_offset();
     // The clip's selected first and last field. A vdv recording keeps them in its header record,
     // 16 bits each: the let refuses a value beyond 16 bits (error 6) before it changes anything,
-    // then writes the record into the file (Rewrite_DV_header). Any other recording keeps them
-    // as stream 1's sel_start and sel_end in the header document (the let changes only the
-    // document); the get reads 0 for a recording without a header document.
+    // then writes the record into the file (Rewrite_DV_header); a record the file cannot take is
+    // put back as it was, so the get never reads what the file does not hold. Any other
+    // recording keeps them as stream 1's sel_start and sel_end in the header document (the let
+    // changes only the document); the get reads 0 for a recording without a header document.
     void Selection_start(int32_t field);
     int32_t Selection_start();
     void Selection_end(int32_t field);
@@ -976,6 +977,13 @@ private:
     bool Change_And_Write(Change&& change) {
         change(Header_Document());
         return Write_XML_header();
+    }
+    // Changes the vdv header record and writes it into the file, or puts it back as it was.
+    template <class Change>
+    void Change_And_Write_VDV_Record(Change&& change) {
+        const VDV_header before = m_VDV_header;
+        change(m_VDV_header);
+        if (!Rewrite_DV_header()) m_VDV_header = before;
     }
 
     // Display.

@@ -19,8 +19,8 @@ int16_t cls_AVI_handler::model_Y_offset() { return Header_Document().model_Y_off
 void cls_AVI_handler::Selection_start(int32_t field) {
     if (Kind() != Recording_Kind::VDV)
         return Change_Document([&](Cls_XML_header& h) { h.Selection_start(1, field); });
-    m_VDV_header.Selection_Start(to_int16(field));
-    Rewrite_DV_header();
+    const int16_t start = to_int16(field);
+    Change_And_Write_VDV_Record([&](VDV_header& record) { record.Selection_Start(start); });
 }
 int32_t cls_AVI_handler::Selection_start() {
     if (Kind() == Recording_Kind::VDV) return m_VDV_header.Selection_Start();
@@ -28,8 +28,8 @@ int32_t cls_AVI_handler::Selection_start() {
 }
 void cls_AVI_handler::Selection_end(int32_t field) {
     if (Kind() != Recording_Kind::VDV) return Change_Document([&](Cls_XML_header& h) { h.Selection_end(1, field); });
-    m_VDV_header.Selection_End(to_int16(field));
-    Rewrite_DV_header();
+    const int16_t end = to_int16(field);
+    Change_And_Write_VDV_Record([&](VDV_header& record) { record.Selection_End(end); });
 }
 int32_t cls_AVI_handler::Selection_end() {
     if (Kind() == Recording_Kind::VDV) return m_VDV_header.Selection_End();

@@ -72,8 +72,8 @@ bool cls_AVI_handler::Open_VDV_File(const std::string& path) {
     return true;
 }
 
-void cls_AVI_handler::Rewrite_DV_header() {
-    boxed([](const RuntimeError& e) { return std::to_string(e.number()) + " Error rewrite DV header" + e.description(); },
+bool cls_AVI_handler::Rewrite_DV_header() {
+    return boxed([](const RuntimeError& e) { return std::to_string(e.number()) + " Error rewrite DV header" + e.description(); },
           [&] {
               // The first bytes of any other recording are its own header: a vdv record there
               // would destroy it.
@@ -81,6 +81,7 @@ void cls_AVI_handler::Rewrite_DV_header() {
               if (m_Read_only) Raise(errPermissionDenied);
               m_file.write_at(0, m_VDV_header.bytes.data(), m_VDV_header.bytes.size());
               m_file.flush();
+              return true;
           });
 }
 

@@ -188,6 +188,7 @@ TEST_F(AnalysisPropertiesTest, RewriteDvHeaderRefusesWhatIsNoWritableVdvFile) {
     dialogs.answer_message("70 Error rewrite DV headerPermission denied", platform::vbOK);
     recording.Selection_end(5);
     EXPECT_EQ(Read_File_Bytes(vdv), vdv_before);
+    EXPECT_EQ(recording.Selection_end(), 0) << "the record the file holds";
 }
 
 }  // namespace
