@@ -2,6 +2,7 @@
 
 #include "support/click_relay.h"
 #include "support/errors.h"
+#include "support/named_controls.h"
 
 #include <QAction>
 #include <QEvent>
@@ -20,12 +21,6 @@ constexpr int Window_Height = 440;
 constexpr int Margin = 10;
 constexpr int Row_Height = 20;
 constexpr int Inner_Width = Window_Width - 2 * Margin;
-
-template <class T>
-T* named(T* object, const char* name) {
-    object->setObjectName(name);
-    return object;
-}
 
 QLabel* label(QWidget* parent, const char* name, int left, int top, int width, int height = Row_Height) {
     auto* text = named(new QLabel(parent), name);
@@ -84,7 +79,7 @@ void frmAbout::Create_Controls() {
     Command_OK->setDefault(true);
 
     menu_form = named(menuBar()->addMenu("Form"), "menu_form");
-    item_print = named(menu_form->addAction("Print"), "item_print");
+    item_print = Menu_Item(menu_form, "item_print", "Print");
 
     client->setFixedSize(Window_Width, Window_Height);
     setFixedSize(Window_Width, Window_Height + menuBar()->sizeHint().height());

@@ -2,6 +2,7 @@
 
 #include "support/click_relay.h"
 #include "support/errors.h"
+#include "support/named_controls.h"
 #include "support/twips_canvas.h"
 
 #include <QApplication>
@@ -14,12 +15,6 @@ namespace kv {
 namespace {
 // The design in twips, shown at 15 twips to the pixel.
 constexpr int pixels(int twips) { return twips / Twips_Per_Pixel; }
-
-template <class T>
-T* named(T* object, const char* name) {
-    object->setObjectName(name);
-    return object;
-}
 
 QLabel* caption(QWidget* parent, const char* name, const char* text, int top) {
     auto* label = named(new QLabel(text, parent), name);

@@ -2,6 +2,7 @@
 
 #include "platform/key_state.h"
 #include "support/mouse_buttons.h"
+#include "support/named_controls.h"
 #include "support/twips_canvas.h"
 
 #include <QEvent>
@@ -19,12 +20,6 @@ namespace {
 // The design in twips, shown at 15 twips to the pixel.
 constexpr int pixels(int twips) { return twips / Twips_Per_Pixel; }
 constexpr int Page_Top = 600;
-
-template <class T>
-T* named(T* object, const QString& name) {
-    object->setObjectName(name);
-    return object;
-}
 
 QPushButton* button(QWidget* parent, const char* name, const char* caption, int left) {
     auto* made = named(new QPushButton(caption, parent), name);

@@ -4,6 +4,7 @@
 
 #include "finish_window/Option_Check_Box.h"
 #include "finish_window/Picture_Box.h"
+#include "support/named_controls.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,12 +33,6 @@ int Value_Width() {
 }
 int Panel_Width() { return std::max(230, Value_Left + Value_Width() + 8); }
 
-template <class T>
-T* named(T* object, const char* name) {
-    object->setObjectName(name);
-    return object;
-}
-
 QGroupBox* frame(QWidget* parent, const char* name, const char* caption, int height) {
     auto* box = named(new QGroupBox(caption, parent), name);
     box->resize(Panel_Width(), height);
@@ -55,12 +50,6 @@ Option_Check_Box* check_box(QWidget* parent, const char* name, const char* capti
     box->setGeometry(Caption_Left, top, Panel_Width() - 2 * Caption_Left, Row_Height);
     box->setChecked(ticked);
     return box;
-}
-
-QAction* item(QMenu* menu, const char* name, const char* caption, const QKeySequence& shortcut = {}) {
-    auto* action = named(menu->addAction(caption), name);
-    if (!shortcut.isEmpty()) action->setShortcut(shortcut);
-    return action;
 }
 
 QMenu* menu(QMenuBar* bar, const char* name, const char* caption) { return named(bar->addMenu(caption), name); }
@@ -130,31 +119,31 @@ void Frm_kanot_2::Create_Controls() {
 void Frm_kanot_2::Create_Menus() {
     QMenuBar* bar = menuBar();
     menu_form = menu(bar, "menu_form", "File");
-    item_open = item(menu_form, "item_open", "Open File", QKeySequence("Ctrl+O"));
+    item_open = Menu_Item(menu_form, "item_open", "Open File", QKeySequence("Ctrl+O"));
     item_Open_Newest_Root = named(menu_form->addMenu("Open Newest File"), "item_Open_Newest_Root");
     for (int i = 0; i < Newest_Item_Count; ++i) {
-        item_Open_Newest[i] = item(item_Open_Newest_Root, "item_Open_Newest", "-");
+        item_Open_Newest[i] = Menu_Item(item_Open_Newest_Root, "item_Open_Newest", "-");
         item_Open_Newest[i]->setProperty("Index", i);
     }
-    item_open_last = item(menu_form, "item_open_last", "Open last captured heat");
-    item_close = item(menu_form, "item_close", "Close File", QKeySequence("Ctrl+C"));
-    item_zoom = item(menu_form, "item_zoom", "Zoom", QKeySequence("Ctrl+Z"));
+    item_open_last = Menu_Item(menu_form, "item_open_last", "Open last captured heat");
+    item_close = Menu_Item(menu_form, "item_close", "Close File", QKeySequence("Ctrl+C"));
+    item_zoom = Menu_Item(menu_form, "item_zoom", "Zoom", QKeySequence("Ctrl+Z"));
     item_zoom->setCheckable(true);
-    item_play = item(menu_form, "item_play", "Play", QKeySequence("Ctrl+P"));
-    item_marathon = item(menu_form, "item_marathon", "Marathon");
+    item_play = Menu_Item(menu_form, "item_play", "Play", QKeySequence("Ctrl+P"));
+    item_marathon = Menu_Item(menu_form, "item_marathon", "Marathon");
     item_marathon->setCheckable(true);
-    item_video_capture = item(menu_form, "item_video_capture", "Video Capture");
-    item_exit = item(menu_form, "item_exit", "Exit", QKeySequence("Ctrl+X"));
+    item_video_capture = Menu_Item(menu_form, "item_video_capture", "Video Capture");
+    item_exit = Menu_Item(menu_form, "item_exit", "Exit", QKeySequence("Ctrl+X"));
 
     menu_settings = menu(bar, "menu_settings", "Settings");
-    item_ange_match = item(menu_settings, "item_ange_match", "Give event name");
-    item_select_logo_file = item(menu_settings, "item_select_logo_file", "Select Logo file");
+    item_ange_match = Menu_Item(menu_settings, "item_ange_match", "Give event name");
+    item_select_logo_file = Menu_Item(menu_settings, "item_select_logo_file", "Select Logo file");
 
     menu_debug = menu(bar, "menu_debug", "Debug");
     menu_help = menu(bar, "menu_help", "Help");
-    item_about = item(menu_help, "item_about", "About", QKeySequence("Ctrl+A"));
+    item_about = Menu_Item(menu_help, "item_about", "About", QKeySequence("Ctrl+A"));
     menu_specials = menu(bar, "menu_specials", "Specials");
-    item_Toggle_lanes_locked = item(menu_specials, "item_Toggle_lanes_locked", "Toggle Lanes locked");
+    item_Toggle_lanes_locked = Menu_Item(menu_specials, "item_Toggle_lanes_locked", "Toggle Lanes locked");
     item_Toggle_lanes_locked->setCheckable(true);
     // The picture's pop-up menu; never shown in the menu bar.
     menu_result = menu(bar, "menu_result", "Result");

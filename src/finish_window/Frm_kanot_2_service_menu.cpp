@@ -11,6 +11,7 @@
 #include "recording/cls_AVI_handler.h"
 #include "support/click_relay.h"
 #include "support/errors.h"
+#include "support/named_controls.h"
 #include "support/widget_helpers.h"
 
 #include <QAction>
@@ -24,8 +25,7 @@ namespace kv {
 namespace {
 
 QAction* add_item(QMenu* menu, const char* name, const char* caption, bool checkable = false) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(name);
+    QAction* action = Menu_Item(menu, name, caption);
     action->setCheckable(checkable);
     return action;
 }

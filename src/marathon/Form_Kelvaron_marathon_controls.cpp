@@ -41,8 +41,6 @@ QLineEdit* box(QWidget* parent, const char* name, const char* text, int left, in
     return edit;
 }
 
-QAction* item(QMenu* menu, const char* name, const char* caption) { return named(menu->addAction(caption), name); }
-
 }  // namespace
 
 void Form_Kelvaron_marathon::Create_Controls() {
@@ -110,13 +108,13 @@ void Form_Kelvaron_marathon::Create_Controls() {
 void Form_Kelvaron_marathon::Create_Menus() {
     QMenuBar* bar = menuBar();
     menu_form = named(bar->addMenu("Form"), "menu_form");
-    item_create_marathon_file = item(menu_form, "item_create_marathon_file", "Create marathon file");
-    item_rename_result_file = item(menu_form, "item_rename_result_file", "Rename marathon result file");
+    item_create_marathon_file = Menu_Item(menu_form, "item_create_marathon_file", "Create marathon file");
+    item_rename_result_file = Menu_Item(menu_form, "item_rename_result_file", "Rename marathon result file");
     item_rename_result_file->setVisible(false);
-    item_copy_xml = item(menu_form, "item_copy_xml", "Copy recent xml file from front office");
+    item_copy_xml = Menu_Item(menu_form, "item_copy_xml", "Copy recent xml file from front office");
     menu_debug = named(bar->addMenu("Debug"), "menu_debug");
-    item_dump_xml = item(menu_debug, "item_dump_xml", "Dump XML");
-    item_end = item(menu_debug, "item_end", "End");
+    item_dump_xml = Menu_Item(menu_debug, "item_dump_xml", "Dump XML");
+    item_end = Menu_Item(menu_debug, "item_end", "End");
 }
 
 }  // namespace kv

@@ -1,18 +1,14 @@
 #pragma once
-// The controls of the marathon windows by their names: naming a new control, finding one, the
+// The controls of the marathon windows by their names (named_controls.h names new ones): finding one, the
 // text of a text box or label and the colour of a control's text.
+#include "support/named_controls.h"
+
 #include <QColor>
 #include <string>
 
 class QWidget;
 
 namespace kv {
-
-template <class T>
-T* named(T* control, const char* name) {
-    control->setObjectName(name);
-    return control;
-}
 
 // The window's control of this name (error 91 when there is none).
 QWidget* Named_Control(const QWidget* window, const std::string& name);

@@ -2,6 +2,7 @@
 #include "results/Frm_results.h"
 #include "results/path_label.h"
 
+#include "support/named_controls.h"
 #include "support/twips_canvas.h"
 
 #include <QAction>
@@ -23,12 +24,6 @@ constexpr int Client_Height = 10935;
 
 const QColor Blue(0, 0, 255);
 const QColor Dark_Red(192, 0, 0);
-
-template <class T>
-T* named(T* object, const QString& name) {
-    object->setObjectName(name);
-    return object;
-}
 
 void place(QWidget* control, int left, int top, int width, int height) {
     control->setGeometry(Frm_results::px(left), Frm_results::px(top), Frm_results::px(width),
@@ -73,12 +68,6 @@ std::array<QLabel*, 4> time_labels(QGroupBox* frame, const char* name) {
         set_font(labels[i], 12, true);
     }
     return labels;
-}
-
-QAction* item(QMenu* menu, const char* name, const char* caption, const QKeySequence& shortcut = {}) {
-    auto* action = named(menu->addAction(caption), name);
-    if (!shortcut.isEmpty()) action->setShortcut(shortcut);
-    return action;
 }
 
 }  // namespace
@@ -179,22 +168,22 @@ void Frm_results::Create_Controls() {
 void Frm_results::Create_Menus() {
     QMenuBar* bar = menuBar();
     menu_form = named(bar->addMenu("Form"), "menu_form");
-    item_print_results = item(menu_form, "item_print_results", "Print results");
-    item_print = item(menu_form, "item_print", "Print single picture");
-    item_print_series = item(menu_form, "item_print_series", "Print picture series");
-    item_export_results = item(menu_form, "item_export_results", "Export Results");
+    item_print_results = Menu_Item(menu_form, "item_print_results", "Print results");
+    item_print = Menu_Item(menu_form, "item_print", "Print single picture");
+    item_print_series = Menu_Item(menu_form, "item_print_series", "Print picture series");
+    item_export_results = Menu_Item(menu_form, "item_export_results", "Export Results");
     item_export_results->setVisible(false);
-    item_hide = item(menu_form, "item_hide", "Hide");
+    item_hide = Menu_Item(menu_form, "item_hide", "Hide");
     item_hide->setVisible(false);
-    item_clear_all_results = item(menu_form, "item_clear_all_results", "Clear all results");
-    item_exit = item(menu_form, "item_exit", "Exit", QKeySequence("Ctrl+X"));
+    item_clear_all_results = Menu_Item(menu_form, "item_clear_all_results", "Clear all results");
+    item_exit = Menu_Item(menu_form, "item_exit", "Exit", QKeySequence("Ctrl+X"));
 
     menu_debug = named(bar->addMenu("Debug"), "menu_debug");
-    item_do_preview = item(menu_debug, "item_do_preview", "Preview");
-    item_printer_test = item(menu_debug, "item_printer_test", "Printer test");
-    item_maped_drive = item(menu_debug, "item_maped_drive", "Get mapped drive");
-    item_test_position = item(menu_debug, "item_test_position", "Test position");
-    item_load_results = item(menu_debug, "item_load_results", "Load results");
+    item_do_preview = Menu_Item(menu_debug, "item_do_preview", "Preview");
+    item_printer_test = Menu_Item(menu_debug, "item_printer_test", "Printer test");
+    item_maped_drive = Menu_Item(menu_debug, "item_maped_drive", "Get mapped drive");
+    item_test_position = Menu_Item(menu_debug, "item_test_position", "Test position");
+    item_load_results = Menu_Item(menu_debug, "item_load_results", "Load results");
     // The designed inner height below the menu bar, measured now that the bar has its menus.
     setFixedHeight(px(Client_Height) + menuBar()->sizeHint().height());
 }
