@@ -21,6 +21,16 @@ std::string Without_Leading_Blanks(const std::string& text) {
 // The numeric value of a field number's text; 0 for a text that is no number.
 int32_t Field_Number_Of(const std::string& text) { return Is_Numeric(text) ? CLng(text) : 0; }
 
+// What an earlier entry lacks when reading it failed with `error`; empty for any other failure.
+std::string Unreadable_Part_Of_Entry(int32_t error) {
+    switch (error) {
+        case errObjectNotSet: return "no video file";
+        case errOverflow:
+        case errTypeMismatch: return "a field number that cannot be read";
+        default: return {};
+    }
+}
+
 }  // namespace
 
 Frm_Kelvaron_Marathon_settime_Model::Frm_Kelvaron_Marathon_settime_Model(Frm_Kelvaron_Marathon_settime_View& window,
@@ -88,11 +98,13 @@ bool Frm_Kelvaron_Marathon_settime_Model::Find_Earlier_Entry(const std::string& 
     try {
         Result_Doc.Read_Competitor_node(heat_id, competitor, video_file, video_frame);
     } catch (const RuntimeError& error) {
-        if (error.number() != errObjectNotSet) throw;
-        // An entry made while no recording was open has no video file to read: it is said,
-        // and the new entry goes into the file beside it.
-        MsgBox("The earlier entry of competitor " + competitor + " in heat " + heat_id +
-               " has no video file; this entry is added beside it.");
+        // An entry made while no recording was open has no video file to read, and one whose
+        // field number is no number or beyond 32 bits cannot be shown: it is said, and the new
+        // entry goes into the file beside it rather than being refused for the earlier one.
+        const std::string missing = Unreadable_Part_Of_Entry(error.number());
+        if (missing.empty()) throw;
+        MsgBox("The earlier entry of competitor " + competitor + " in heat " + heat_id + " has " + missing +
+               "; this entry is added beside it.");
         return false;
     }
     if (video_file.empty()) return false;

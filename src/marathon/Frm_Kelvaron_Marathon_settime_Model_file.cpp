@@ -15,18 +15,25 @@ namespace kv {
 void Frm_Kelvaron_Marathon_settime_Model::Check_For_Existing_Result_File() {
     const std::string path = Result_Temp_File();
     if (FileExists(path)) {
-        if (Result_Doc.Load_Existing_XML(path)) {
+        // A file that does not load is kept, under another name: the next save would otherwise
+        // write a new file over every earlier entry. So is one that loads but could not be saved
+        // again (an encoding this program does not write): every entry would fail on it. When
+        // it cannot be moved, nothing is created over it and the failure goes to the caller.
+        const auto move_aside = [&](const std::string& why, const std::string& reason) {
+            const std::string aside = Free_File_Name(Unreadable_Result_File(platform::clock().now()));
+            Move_File_Without_Replacing(path, aside);
+            MsgBox("The marathon result file " + why + " and was moved to:\r\n" + aside + reason);
+        };
+        if (!Result_Doc.Load_Existing_XML(path)) {
+            move_aside("could not be loaded", "");
+        } else if (const std::string refusal = Result_Doc.Save_Refusal(); !refusal.empty()) {
+            move_aside("cannot be written back", "\r\n" + refusal);
+        } else {
             Result_Doc.XML_Filename(path);
             MsgBox("Loaded existing Marathon results file\r\n" + std::to_string(Result_Doc.Count_Competitor_Nodes()) +
                    " Competitor entries");
             return;
         }
-        // A file that does not load is kept, under another name: the next save would otherwise
-        // write a new file over every earlier entry. When it cannot be moved, nothing is
-        // created over it and the failure goes to the caller.
-        const std::string aside = Free_File_Name(Unreadable_Result_File(platform::clock().now()));
-        Move_File_Without_Replacing(path, aside);
-        MsgBox("The marathon result file could not be loaded and was moved to:\r\n" + aside);
     }
     if (Initialize_Result_File()) MsgBox("Created a new Marathon result file");
 }

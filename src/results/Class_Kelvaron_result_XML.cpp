@@ -98,8 +98,8 @@ void Class_Kelvaron_result_XML::Create_Heat_node(const std::string& id, const st
     Append_Line_Break(heats);
 }
 
-int16_t Class_Kelvaron_result_XML::Count_Competitor_Nodes() const {
-    return to_int16(static_cast<int64_t>(Count(document_, "//competitor")));
+int32_t Class_Kelvaron_result_XML::Count_Competitor_Nodes() const {
+    return to_int32(static_cast<int64_t>(Count(document_, "//competitor")));
 }
 
 void Class_Kelvaron_result_XML::Create_Result_Node(const std::string& id) {

@@ -46,6 +46,9 @@ public:
     // is reported (while error trapping is on) and gives false; the file then stays as it was.
     // A document that would not load again from what it writes is not saved.
     bool Serialize();
+    // Why Serialize could not save the document as it stands (an encoding this program does not
+    // write, or a text that would not load again); empty when it could.
+    std::string Save_Refusal() const;
     // The document's text, as it would be saved, as UTF-8.
     std::string XML() const;
 
@@ -59,8 +62,8 @@ public:
     // Adds a heat (attributes id, name, start_time) to `heats`, unless a heat with that id
     // exists: then nothing changes.
     void Create_Heat_node(const std::string& id, const std::string& name, const std::string& start_time);
-    // The number of competitor elements of all heats (error 6 beyond 32767).
-    int16_t Count_Competitor_Nodes() const;
+    // The number of competitor elements of all heats. A race holds more than 32767 entries.
+    int32_t Count_Competitor_Nodes() const;
     // Adds a result element for a heat to `results`, unless one with that id exists.
     void Create_Result_Node(const std::string& id);
 
@@ -68,7 +71,7 @@ public:
     void xCreate_lane_Node(const std::string& result_id, int16_t lane, int16_t place, const std::string& elapsed_time,
                            const std::string& delta_time);
     void xCreate_Participant_Node(const std::string& result_id, int16_t participant, const std::string& elapsed_time,
-                                  const std::string& delta_time, const std::string& video_file, int16_t video_frame);
+                                  const std::string& delta_time, const std::string& video_file, int32_t video_frame);
 
     // The video file and frame of a heat's competitor entry; an empty file and frame 0 when
     // there is none. A found entry without these children is error 91, a frame that is no

@@ -126,14 +126,18 @@ std::string Encode_Document_Text(const pugi::xml_document& document) {
     return std::move(out.bytes);
 }
 
-void Save_Document(const pugi::xml_document& document, const std::string& path) {
+std::string Saved_Document_Text(const pugi::xml_document& document) {
     const std::string bytes = Encode_Document_Text(document);
     // Never a file that cannot be loaded again (a name that has no Latin-1 form under a Latin-1
     // declaration, say): the one on disk stays as it was.
     pugi::xml_document check;
     if (Decode_Document_Text(bytes, check) != Decoding::Loaded)
         Raise(errInvalidCall, "The result document would not load again once saved and was not saved");
-    Write_File_Whole(path, bytes);
+    return bytes;
+}
+
+void Save_Document(const pugi::xml_document& document, const std::string& path) {
+    Write_File_Whole(path, Saved_Document_Text(document));
 }
 
 }  // namespace result_xml
@@ -145,6 +149,15 @@ bool Class_Kelvaron_result_XML::Load_Existing_XML(const std::string& File_name) 
 bool Class_Kelvaron_result_XML::Declared_Latin1() const { return result_xml::Declares_Latin1(document_); }
 
 std::string Class_Kelvaron_result_XML::Encoded_Text() const { return result_xml::Encode_Document_Text(document_); }
+
+std::string Class_Kelvaron_result_XML::Save_Refusal() const {
+    try {
+        (void)result_xml::Saved_Document_Text(document_);
+        return {};
+    } catch (const RuntimeError& refusal) {
+        return refusal.description();
+    }
+}
 
 bool Class_Kelvaron_result_XML::Serialize() {
     return guarded("Serialize of Class Module Class_Kelvaron_result_XML", [&] {

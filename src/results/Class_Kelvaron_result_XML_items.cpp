@@ -47,7 +47,7 @@ void Class_Kelvaron_result_XML::xCreate_lane_Node(const std::string& result_id, 
 
 void Class_Kelvaron_result_XML::xCreate_Participant_Node(const std::string& result_id, int16_t participant,
                                                          const std::string& elapsed_time, const std::string&,
-                                                         const std::string& video_file, int16_t video_frame) {
+                                                         const std::string& video_file, int32_t video_frame) {
     Append_Item(document_, result_id, participant,
                 {{"elapsed_time", elapsed_time}, {"video_file", video_file}, {"video_frame", std::to_string(video_frame)}});
 }

@@ -33,5 +33,7 @@ bool Load_Document(const std::string& path, pugi::xml_document& document);
 // Writes the document whole as the file `path`, never a text that would not load again (the
 // file on disk then stays as it was). Failures pass to the caller.
 void Save_Document(const pugi::xml_document& document, const std::string& path);
+// The bytes Save_Document writes; error 5 for a text that would not load again.
+std::string Saved_Document_Text(const pugi::xml_document& document);
 
 }  // namespace kv::result_xml

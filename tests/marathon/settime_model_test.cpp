@@ -1,5 +1,6 @@
 // The time-entry window's logic: the open result file, "Set time", the duplicate entry's three
 // ways, and closing the result file into its archive.
+#include "marathon/marathon_files.h"
 #include "platform/file_moves.h"
 #include "platform/seam.h"
 #include "results/Class_Kelvaron_result_XML.h"
@@ -113,6 +114,73 @@ TEST_F(SettimeTest, AResultFileThatDoesNotLoadIsMovedAsideAndANewOneStarted) {
     model->Form_Load();
     EXPECT_EQ(Read_File_Bytes(aside), "<race><raceinfo>");
     EXPECT_THAT(result_text(), HasSubstr("<racetype>marathon</racetype>"));
+}
+
+// The text as UTF-16 with its byte order mark; `text` is ASCII.
+std::string Utf16(const std::string& text, bool big_endian) {
+    std::string bytes = big_endian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char c : text) bytes += big_endian ? std::string{'\0', c} : std::string{c, '\0'};
+    return bytes;
+}
+
+TEST_F(SettimeTest, AResultFileThatLoadsButCannotBeWrittenBackIsMovedAsideAndANewOneStarted) {
+    const std::string utf16 = "<?xml version=\"1.0\" encoding=\"UTF-16\"?><race><heats/><results/></race>";
+    const std::string encoding_refused = "The result document's encoding \"utf-16\" cannot be written";
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::string refusal;
+    } files[] = {
+        {"UTF-16, little-endian", Utf16(utf16, false), encoding_refused},
+        {"UTF-16, big-endian", Utf16(utf16, true), encoding_refused},
+        // The byte order mark makes it UTF-8; under its Latin-1 declaration the name has no form.
+        {"a name without a Latin-1 form",
+         "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"iso-8859-1\"?><race><heats/><results/><n\xE2\x82\xAC/></race>",
+         "The result document would not load again once saved and was not saved"},
+    };
+    int seconds = 0;
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.what);
+        const QDateTime now = Closing_Time.addSecs(++seconds);
+        clock.set_now(now);
+        Write_File_Bytes(result_file(), file.bytes);
+        const std::string aside = Unreadable_Result_File(now);
+        dialogs
+            .answer_message("The marathon result file cannot be written back and was moved to:\r\n" + aside + "\r\n" +
+                                file.refusal,
+                            platform::vbOK)
+            .answer_message("Created a new Marathon result file", platform::vbOK);
+        Frm_Kelvaron_Marathon_settime_Model window(view, *recording, *main_window, dialog);
+        window.Form_Load();
+        EXPECT_EQ(Read_File_Bytes(aside), file.bytes);
+        // The operator records the next competitor in the new file.
+        window.Set_Heat_Labels("7", "K1 Men");
+        view.texts["Text_kanoe_num"] = "12";
+        window.Command_XML_Click();
+        EXPECT_THAT(result_text(), HasSubstr("<competitor nbr=\"12\">"));
+        EXPECT_EQ(entries(), "1 entries");
+        window.Unload();
+    }
+}
+
+TEST_F(SettimeTest, AResultFileOfMoreThan32767EntriesLoadsAndTakesTheNext) {
+    Class_Kelvaron_result_XML document;
+    document.Initialize_DOM();
+    document.Create_Heat_node("7", "K1 Men", "10:00:00");
+    document.Create_Result_Node("7");
+    document.Create_Competitor_Node("7", "1", "1:00,00", "", "", "", "");
+    std::string competitors;
+    for (int32_t number = 2; number <= 32768; ++number)
+        competitors += "\r\n<competitor nbr=\"" + std::to_string(number) + "\"><elapsed_time>1:00,00</elapsed_time></competitor>";
+    std::string text = document.XML();
+    text.insert(text.find("</result>"), competitors);
+    Write_File_Bytes(result_file(), text);
+
+    dialogs.answer_message("Loaded existing Marathon results file\r\n32768 Competitor entries", platform::vbOK);
+    model->Form_Load();
+    EXPECT_EQ(entries(), "32768 entries");
+    set_time("7", "40000", " 31:43,39", 11);
+    EXPECT_EQ(entries(), "32769 entries");
 }
 
 TEST_F(SettimeTest, AResultFileThatNeitherLoadsNorMovesIsLeftAndTheWindowDoesNotLoad) {
@@ -239,6 +307,31 @@ TEST_F(DuplicateTest, TheSameHeatAndCompetitorAsksAndAddsNothingAnotherHeatIsNoD
     set_time("8", "12", " 35:00,00", 25);
     EXPECT_EQ(dialog.showings, 1);
     EXPECT_EQ(entries(), "2 entries");
+}
+
+TEST_F(DuplicateTest, AFieldNumberBeyond16BitsIsAnEarlierEntryLikeAnyOther) {
+    set_time("7", "13", " 31:50,00", 70000);
+    set_time("7", "13", " 35:00,00", 25);
+    EXPECT_EQ(dialog.showings, 1);
+    EXPECT_EQ(model->Earlier_Video_Frame, 70000);
+    EXPECT_EQ(entries(), "2 entries");
+}
+
+TEST_F(DuplicateTest, AnEarlierEntryWhoseFieldNumberCannotBeReadIsSaidAndTheNewEntryGoesBesideIt) {
+    int32_t count = 1;
+    for (const std::string frame : {"4294967296", "-1e12", "many"}) {
+        SCOPED_TRACE(frame);
+        const std::string competitor = "2" + std::to_string(count);
+        model->Result_Doc.Create_Competitor_Node("7", competitor, "30:00,00", "", "", first_recording, frame);
+        ASSERT_TRUE(model->Result_Doc.Serialize());
+        dialogs.answer_message("The earlier entry of competitor " + competitor +
+                                   " in heat 7 has a field number that cannot be read; this entry is added beside it.",
+                               platform::vbOK);
+        set_time("7", competitor, " 35:00,00", 25);
+        count += 2;
+        EXPECT_EQ(entries(), std::to_string(count) + " entries");
+        EXPECT_EQ(dialog.showings, 0);
+    }
 }
 
 TEST_F(DuplicateTest, OverrideReplacesTheEarlierEntryWithTheShownField) {
