@@ -75,6 +75,7 @@ public:
     void Set_Table_Visible(bool) override {}
     void Set_Settime_Visible(bool) override {}
     void Check_Marathon_Folder() override {}
+    bool Heat_File_Loaded() override { return false; }
     void Set_Timer1_Enabled(bool) override {}
     void Set_Settime_TopMost() override {}
     int16_t last_Selected_Heat() override { return 0; }

@@ -287,6 +287,7 @@ public:
     // ---- Marathon mode (Finish_Window_Model_marathon.cpp) ----
     // File > "Marathon": switches marathon mode on (the heat table and the time-entry window in
     // place of the results window) or off; a switch-on that fails puts the mode back as it was.
+    // Switching on needs a heat file that loaded; without one the mode stays off.
     void item_marathon_Click();
 
 private:

@@ -43,6 +43,12 @@ void Finish_Window_Model::item_marathon_Click() {
                     window_.Set_Menu_Checked("item_marathon", false);
                     return;
                 }
+                // A heat file that does not load gives no heats to enter times for: refused in
+                // the same way, the heat table having said why. The file stays as it is.
+                if (!marathon_windows_.Heat_File_Loaded()) {
+                    window_.Set_Menu_Checked("item_marathon", false);
+                    return;
+                }
                 results_window_.Set_Visible(false);
                 marathon_windows_.Set_Table_Visible(true);
                 marathon_windows_.Set_Timer1_Enabled(false);

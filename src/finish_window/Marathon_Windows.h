@@ -24,6 +24,9 @@ public:
     // ---- Marathon mode ----
     // The heat table's Check_Marathon_Folder: the data folder is created when it is missing.
     virtual void Check_Marathon_Folder() = 0;
+    // Whether the heat table holds the loaded heat file (loading one it does not hold yet; one
+    // that does not load is said there).
+    virtual bool Heat_File_Loaded() = 0;
     // The heat table's one-second timer Timer1.
     virtual void Set_Timer1_Enabled(bool enabled) = 0;
     // The time-entry window stays on top of the other windows.

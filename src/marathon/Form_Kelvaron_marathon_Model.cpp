@@ -76,14 +76,19 @@ void Form_Kelvaron_marathon_Model::Select_Heat(int16_t heat, bool selected) {
         const int32_t row = int32_t{heat} - 1;
         if (row < 0 || row >= window_.Row_Count()) Raise(errSubscript);
         window_.Set_Row_Selected_Colour(static_cast<int16_t>(row), selected);
-        last_Selected_Heat_ = heat;
+        last_Selected_Heat(heat);
     });
+}
+
+void Form_Kelvaron_marathon_Model::last_Selected_Heat(int16_t heat) {
+    last_Selected_Heat_ = heat;
+    time_entry_.Clear_Selected_Heat();
 }
 
 void Form_Kelvaron_marathon_Model::Deselect_all_Heats() {
     guarded("Deselect_all_Heats of Form Form_Kelvaron_marathon", [&] {
         for (int16_t row = 0; row < window_.Row_Count(); ++row) Select_Heat(static_cast<int16_t>(row + 1), false);
-        last_Selected_Heat_ = 0;
+        last_Selected_Heat(0);
     });
 }
 

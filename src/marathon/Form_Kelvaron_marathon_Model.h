@@ -28,12 +28,15 @@ class cls_AVI_handler;
 inline constexpr const char* Heat_Table_Name = "Form_Kelvaron_marathon";
 
 // The time-entry window as the heat table sees it: a click on a heat in marathon mode shows
-// that heat's number and name there (loading the window on its first use).
+// that heat's number and name there (loading the window on its first use), and entries go to
+// that heat until the selection changes otherwise.
 class Marathon_Time_Entry_Window {
 public:
     virtual ~Marathon_Time_Entry_Window() = default;
     // Lbl_heatID and Lbl_heatname.
     virtual void Set_Heat_Labels(const std::string& heat_id, const std::string& heat_name) = 0;
+    // The selection changed without a heat for the time entry; a window not loaded has none.
+    virtual void Clear_Selected_Heat() = 0;
 };
 
 class Form_Kelvaron_marathon_Model {
@@ -46,8 +49,9 @@ public:
 
     // ---- Window state ----
     // The heat (1 to 30) last passed to Select_Heat, selected or not; 0 = no heat selected.
+    // Every change takes the time entry's heat away until a click on a heat names it again.
     int16_t last_Selected_Heat() const { return last_Selected_Heat_; }
-    void last_Selected_Heat(int16_t heat) { last_Selected_Heat_ = heat; }
+    void last_Selected_Heat(int16_t heat);
     // The heat file was found at the load, or was created or copied in since, and it loaded;
     // every edit does nothing while it is clear.
     bool Marathon_File_Present = false;
@@ -71,6 +75,10 @@ public:
     void Stop_Heat(int16_t row);
     // Creates the data folder when it is missing, with a message.
     void Check_Marathon_Folder();
+    // Whether the table holds the heat file's document, which marathon mode needs. A heat file
+    // that the table does not hold (it was missing or did not load at the load) is loaded now,
+    // as the load would have; one that does not load says so and is left as it is.
+    bool Heat_File_Loaded();
     void Deselect_all_Heats();
     void Select_Heat(int16_t heat, bool selected);
     void Copy_XML_file();

@@ -37,6 +37,17 @@ void Form_Kelvaron_marathon_Model::Check_Marathon() {
     });
 }
 
+bool Form_Kelvaron_marathon_Model::Heat_File_Loaded() {
+    if (!Marathon_File_Present && FileExists(Marathon_File)) {
+        Marathon_File_Present = true;
+        Load_Marathon_file();
+        if (!Marathon_File_Present) return false;
+        Load_Form_Data();
+        Text_heat_Click(0);
+    }
+    return Marathon_File_Present;
+}
+
 void Form_Kelvaron_marathon_Model::Create_Kelvaron_Marathon_File() {
     guarded("Create_Kelvaron_Marathon_File of Form Form_Kelvaron_marathon",
             [&] { Marathon_Doc.Create(General_Date_Time(platform::clock().now())); });

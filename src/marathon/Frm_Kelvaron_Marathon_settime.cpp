@@ -105,6 +105,11 @@ void Frm_Kelvaron_Marathon_settime::Set_Heat_Labels(const std::string& heat_id, 
     Loaded_Model().Set_Heat_Labels(heat_id, heat_name);
 }
 
+void Frm_Kelvaron_Marathon_settime::Clear_Selected_Heat() {
+    // Not loaded for it: a window that was never shown a heat has none.
+    if (model_) model_->Clear_Selected_Heat();
+}
+
 void Frm_Kelvaron_Marathon_settime::Move_To(int32_t left, int32_t top) { move(left, top); }
 int32_t Frm_Kelvaron_Marathon_settime::Left() const { return x(); }
 int32_t Frm_Kelvaron_Marathon_settime::Top() const { return y(); }

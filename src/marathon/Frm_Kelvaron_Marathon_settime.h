@@ -36,6 +36,7 @@ public:
 
     // ---- The window as the heat table sees it ----
     void Set_Heat_Labels(const std::string& heat_id, const std::string& heat_name) override;
+    void Clear_Selected_Heat() override;
 
     // ---- The window as its logic sees it ----
     void Move_To(int32_t left, int32_t top) override;

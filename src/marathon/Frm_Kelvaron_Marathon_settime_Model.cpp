@@ -78,6 +78,13 @@ void Frm_Kelvaron_Marathon_settime_Model::Update_Num_Entries() {
 void Frm_Kelvaron_Marathon_settime_Model::Set_Heat_Labels(const std::string& heat_id, const std::string& heat_name) {
     window_.Set_Text("Lbl_heatID", heat_id);
     window_.Set_Text("Lbl_heatname", heat_name);
+    heat_selected_ = true;
+}
+
+bool Frm_Kelvaron_Marathon_settime_Model::Entry_Has_Heat() const {
+    if (heat_selected_) return true;
+    MsgBox("No heat selected! Click a heat in the heat table.");
+    return false;
 }
 
 void Frm_Kelvaron_Marathon_settime_Model::Show_Marathon_Times(const std::string& heat_time,
@@ -119,6 +126,7 @@ void Frm_Kelvaron_Marathon_settime_Model::Command_XML_Click() {
         MsgBox("No competitor entered!");
         return;
     }
+    if (!Entry_Has_Heat()) return;
     // The operator goes on stepping fields with the keyboard.
     main_window_.SliderPlay_Focus();
     if (Find_Earlier_Entry(window_.Text("Lbl_heatID"), competitor)) {

@@ -82,14 +82,18 @@ public:
     bool Override_Result() override;
 
     // ---- Events ----
-    // "Set time".
+    // "Set time": nothing without a competitor or without a heat selected in the heat table.
     void Command_XML_Click();
     // "Close result file".
     void Command_close_Click();
 
     // ---- Written from outside ----
-    // The heat table's click on a heat (Lbl_heatID, Lbl_heatname).
+    // The heat table's click on a heat of its heat file (Lbl_heatID, Lbl_heatname): the heat
+    // that the next entries go to.
     void Set_Heat_Labels(const std::string& heat_id, const std::string& heat_name);
+    // The heat table's selection changed without naming a heat here: entries wait for the next
+    // click on a heat. The labels keep their texts.
+    void Clear_Selected_Heat() { heat_selected_ = false; }
     // The field display in marathon mode (Label_heattime, Label_starttime, Label_elapsed).
     void Show_Marathon_Times(const std::string& heat_time, const std::string& start_time, const std::string& elapsed);
 
@@ -97,15 +101,20 @@ public:
     // The older marathon result document of this window, empty until it is initiated.
     Older_Marathon_Result_Document Marathon_Result_Document;
     // The entry as a line of marathon_results.csv: "No competitor entered!" without a competitor,
-    // "No file open!" without an open recording; afterwards the slider gets the focus.
+    // nothing without a selected heat (said), "No file open!" without an open recording;
+    // afterwards the slider gets the focus.
     void Write_Marathon_CSV_Line();
     // The older document started anew with the shared event name, and saved.
     void Initiate_Marathon_DOM();
-    // The entry added to the older document (loaded from its file at a run's first entry), saved.
+    // The entry added to the older document (loaded from its file at a run's first entry), saved;
+    // nothing without a selected heat (said).
     void Add_Marathon_Result();
     void Serialize_Marathon_DOM();
 
 private:
+    // Whether an entry has a heat: one that the heat table's click named; says so when not.
+    // No entry ever goes to the labels' design text or to a heat no heat file gave.
+    bool Entry_Has_Heat() const;
     // The entry the older files record: the selected heat's number and name as the heat labels
     // show them, the competitor, the elapsed time, the open recording, the field and the time.
     Marathon_Entry Older_Entry() const;
@@ -124,6 +133,7 @@ private:
     Marathon_Main_Window& main_window_;
     Duplicate_Entry_Dialog& dialog_;
     std::unique_ptr<Loaded_Form_Registration> registration_;
+    bool heat_selected_ = false;
 };
 
 }  // namespace kv

@@ -19,6 +19,7 @@ void Frm_Kelvaron_Marathon_settime_Model::Write_Marathon_CSV_Line() {
         MsgBox("No competitor entered!");
         return;
     }
+    if (!Entry_Has_Heat()) return;
     if (!recording_.File_open()) {
         MsgBox("No file open!");
         return;
@@ -32,6 +33,7 @@ void Frm_Kelvaron_Marathon_settime_Model::Initiate_Marathon_DOM() {
 }
 
 void Frm_Kelvaron_Marathon_settime_Model::Add_Marathon_Result() {
+    if (!Entry_Has_Heat()) return;
     Marathon_Result_Document.Add_Marathon_Result(Older_Entry(), main_window_.Current_Event_Name());
 }
 

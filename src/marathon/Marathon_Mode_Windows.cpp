@@ -24,6 +24,8 @@ void Marathon_Mode_Windows::Set_Settime_Visible(bool visible) {
 
 void Marathon_Mode_Windows::Check_Marathon_Folder() { Heat_Table.Loaded_Model().Check_Marathon_Folder(); }
 
+bool Marathon_Mode_Windows::Heat_File_Loaded() { return Heat_Table.Loaded_Model().Heat_File_Loaded(); }
+
 void Marathon_Mode_Windows::Set_Timer1_Enabled(bool enabled) {
     Heat_Table.Loaded_Model();
     Heat_Table.Set_Timer_Enabled(enabled);

@@ -23,6 +23,7 @@ public:
     void Set_Table_Visible(bool visible) override;
     void Set_Settime_Visible(bool visible) override;
     void Check_Marathon_Folder() override;
+    bool Heat_File_Loaded() override;
     void Set_Timer1_Enabled(bool enabled) override;
     void Set_Settime_TopMost() override;
     int16_t last_Selected_Heat() override;

@@ -271,6 +271,12 @@ public:
     std::string fail_at;
 
     void Check_Marathon_Folder() override { log("check folder"); }
+    // Whether the heat table holds a heat file that loaded.
+    bool heat_file_loaded = true;
+    bool Heat_File_Loaded() override {
+        log("heat file");
+        return heat_file_loaded;
+    }
     void Set_Timer1_Enabled(bool enabled) override { log(std::string("timer ") + (enabled ? "on" : "off")); }
     void Set_Settime_TopMost() override { log("settime topmost"); }
     int16_t last_Selected_Heat() override { return selected_heat; }

@@ -50,13 +50,42 @@ protected:
     }
 };
 
-TEST_F(MarathonSwitchTest, WithoutTheHeatFileTheModeStaysOffAndTheHeatTableShown) {
-    dialogs.answer_message("No Marathon XML file found!", platform::vbOK);
-    model().item_marathon_Click();
-    EXPECT_THAT(companion_calls, ElementsAre("table show", "check folder"));
-    EXPECT_FALSE(window.marathon_checked);
-    EXPECT_THAT(window.calls, ElementsAre("Set_Menu_Checked(item_marathon,true)", "Set_Menu_Checked(item_marathon,false)"));
-    EXPECT_TRUE(companions.table_visible);
+TEST_F(MarathonSwitchTest, WithoutAHeatFileThatLoadedTheModeStaysOffAndTheHeatTableShown) {
+    const struct {
+        const char* what;
+        const char* heat_file;  // none when null
+        std::vector<std::string> said;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {"no heat file", nullptr, {"No Marathon XML file found!"}, {"table show", "check folder"}},
+        // The heat table says why the file did not load.
+        {"a heat file that does not load", "<Kelvaron_marathon_file><heat id=\"1\">", {},
+         {"table show", "check folder", "heat file"}},
+    };
+    companions.heat_file_loaded = false;
+    results_window.visible = true;
+    for (const auto& refused : cases) {
+        SCOPED_TRACE(refused.what);
+        std::filesystem::remove(Marathon_File);
+        if (refused.heat_file) {
+            std::filesystem::create_directories(Data_Folder);
+            Write_File_Bytes(Marathon_File, refused.heat_file);
+        }
+        for (const std::string& message : refused.said) dialogs.answer_message(message, platform::vbOK);
+        companion_calls.clear();
+        window.calls.clear();
+        model().item_marathon_Click();
+        EXPECT_EQ(companion_calls, refused.calls);
+        EXPECT_FALSE(window.marathon_checked);
+        EXPECT_THAT(window.calls,
+                    ElementsAre("Set_Menu_Checked(item_marathon,true)", "Set_Menu_Checked(item_marathon,false)"));
+        EXPECT_TRUE(companions.table_visible);
+        EXPECT_FALSE(companions.settime_visible);
+        EXPECT_TRUE(results_window.visible);
+        if (refused.heat_file) {
+            EXPECT_EQ(Read_File_Bytes(Marathon_File), refused.heat_file);
+        }
+    }
 }
 
 TEST_F(MarathonSwitchTest, SwitchingOnPutsTheMarathonWindowsInTheResultsWindowsPlace) {
@@ -64,8 +93,8 @@ TEST_F(MarathonSwitchTest, SwitchingOnPutsTheMarathonWindowsInTheResultsWindowsP
     results_window.visible = true;
     model().item_marathon_Click();
     EXPECT_TRUE(window.marathon_checked);
-    EXPECT_THAT(companion_calls, ElementsAre("table show", "check folder", "results hide", "table show", "timer off",
-                                             "settime show", "settime topmost"));
+    EXPECT_THAT(companion_calls, ElementsAre("table show", "check folder", "heat file", "results hide", "table show",
+                                             "timer off", "settime show", "settime topmost"));
     EXPECT_EQ(window_calls_of("Set_Control_Enabled"), label_calls(false));
     EXPECT_THAT(window_calls_without("Set_Control_Enabled"),
                 ElementsAre("Set_Menu_Checked(item_marathon,true)", "Slider_play_Scroll", "SliderPlay_Focus"));
@@ -90,8 +119,8 @@ TEST_F(MarathonSwitchTest, ASwitchOnThatFailsPutsTheModeBackAsItWas) {
     model().item_marathon_Click();
     EXPECT_THAT(take_error_reports(), ElementsAre(HasSubstr("item_Marathon_Click of Form Frm_kanot_2")));
     EXPECT_FALSE(window.marathon_checked);
-    EXPECT_THAT(companion_calls, ElementsAre("table show", "check folder", "results hide", "table show", "timer off",
-                                             "settime show", "settime hide", "table hide", "results show"));
+    EXPECT_THAT(companion_calls, ElementsAre("table show", "check folder", "heat file", "results hide", "table show",
+                                             "timer off", "settime show", "settime hide", "table hide", "results show"));
     std::vector<std::string> expected = label_calls(true);
     EXPECT_EQ(window_calls_of("Set_Control_Enabled"), expected);
     EXPECT_THAT(window_calls_without("Set_Control_Enabled"),

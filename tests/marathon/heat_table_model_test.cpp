@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 #include <filesystem>
+#include <functional>
 
 namespace kv::test {
 namespace {
@@ -149,6 +150,57 @@ TEST_F(HeatTableTest, AClickInMarathonModeShowsTheHeatInTheTimeEntryAndRedrawsAn
     model->Text_heat_Click(1);
     EXPECT_THAT(labels.shown, ElementsAre(Pair("8", "C1 Women")));
     EXPECT_THAT(main_window->calls, ElementsAre("focus", "scroll"));
+}
+
+TEST_F(HeatTableTest, OnlyAClickInMarathonModeGivesTheTimeEntryItsHeatAnyOtherChangeOfSelectionTakesItAway) {
+    load_with_heat_file();
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"the background", [&] { model->Form_Click(); }},
+        {"the classes frame", [&] { model->Frame_classes_Click(); }},
+        {"the column header", [&] { model->Label_heats_Click(); }},
+        {"a click outside marathon mode", [&] {
+             main_window->marathon_checked = false;
+             model->Text_heat_Click(2);
+         }},
+        {"a Ctrl+click outside marathon mode", [&] {
+             main_window->marathon_checked = false;
+             keys.press(platform::VK_CONTROL);
+             model->Text_heat_Click(2);
+             keys.release(platform::VK_CONTROL);
+         }},
+        {"the selected heat set from outside", [&] { model->last_Selected_Heat(3); }},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.what);
+        main_window->marathon_checked = true;
+        model->Text_heat_Click(1);
+        ASSERT_TRUE(labels.heat_selected);
+        change.change();
+        EXPECT_FALSE(labels.heat_selected);
+    }
+}
+
+TEST_F(HeatTableTest, SwitchingOnLoadsAHeatFileTheTableDoesNotHoldAndRefusesOneThatDoesNotLoad) {
+    std::filesystem::create_directories(data_folder());
+    const std::string broken = "<Kelvaron_marathon_file><heat id=\"1\">";
+    Write_File_Bytes(heat_file(), broken);
+    dialogs.answer_message("The marathon file could not be read: " + Marathon_File, platform::vbOK)
+        .answer_message("The marathon file could not be read: " + Marathon_File, platform::vbOK);
+    model->Form_Load();
+    EXPECT_FALSE(model->Heat_File_Loaded());
+    EXPECT_EQ(Read_File_Bytes(heat_file()), broken);
+    EXPECT_THAT(labels.shown, IsEmpty());
+
+    // Mended since, it loads as at the table's load, and heat 1 goes to the time entry.
+    write_heat_file();
+    main_window->marathon_checked = true;
+    EXPECT_TRUE(model->Heat_File_Loaded());
+    EXPECT_EQ(view.rows[1].name, "C1 Women");
+    EXPECT_THAT(labels.shown, ElementsAre(Pair("7", "K1 Men")));
+    EXPECT_TRUE(labels.heat_selected);
 }
 
 TEST_F(HeatTableTest, EveryCharacterOfAStartTimeIsWrittenIntoTheHeatFile) {

@@ -137,9 +137,13 @@ private:
 class Heat_Labels_Log final : public Marathon_Time_Entry_Window {
 public:
     std::vector<std::pair<std::string, std::string>> shown;
+    // Whether the time entry has the heat last shown: until the selection changes otherwise.
+    bool heat_selected = false;
     void Set_Heat_Labels(const std::string& heat_id, const std::string& heat_name) override {
         shown.emplace_back(heat_id, heat_name);
+        heat_selected = true;
     }
+    void Clear_Selected_Heat() override { heat_selected = false; }
 };
 
 // The time-entry window's controls as values, with their design texts.

@@ -33,6 +33,7 @@ namespace kv::test {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 // The about box and the Debug menu's export window, which these tests never show.
 class Unshown_Windows final : public About_Box, public Export_Window {
@@ -204,6 +205,58 @@ TEST_F(MarathonWindowsTest, WithoutAHeatFileTheFirstSwitchOnSaysSoTwiceAndTheTab
 
     dialogs.answer_message("No Marathon XML file found!", platform::vbOK);
     switch_marathon();  // the table is loaded: the message comes once
+}
+
+TEST_F(MarathonWindowsTest, AHeatFileThatDoesNotLoadKeepsTheModeOffAndEveryFileAsItIs) {
+    const std::string broken = "<Kelvaron_marathon_file><heat id=\"1\">";
+    Write_File_Bytes(Marathon_File, broken);
+    program->results_window.setVisible(true);
+    const std::string said = "The marathon file could not be read: " + Marathon_File;
+    dialogs.answer_message(said, platform::vbOK).answer_message(said, platform::vbOK);
+    switch_marathon();
+    EXPECT_FALSE(program->finish_window.item_marathon->isChecked());
+    EXPECT_TRUE(program->marathon.Heat_Table.isVisible());
+    EXPECT_TRUE(program->results_window.isVisible());
+    EXPECT_FALSE(program->marathon.Settime.Model().Loaded());
+    EXPECT_FALSE(std::filesystem::exists(root_folder() + "/KelvaronMarathon_Temp.xml"));
+    EXPECT_EQ(Read_File_Bytes(Marathon_File), broken);
+
+    dialogs.answer_message(said, platform::vbOK);
+    switch_marathon();  // the table is loaded: the message comes once
+    EXPECT_FALSE(program->finish_window.item_marathon->isChecked());
+    EXPECT_EQ(Read_File_Bytes(Marathon_File), broken);
+}
+
+TEST_F(MarathonWindowsTest, SetTimeWaitsForAHeatClickedInTheHeatTable) {
+    // The first switch-on finds no heat file; the operator creates one, and switches on again.
+    std::filesystem::remove(Marathon_File);
+    dialogs.answer_message("No Marathon XML file found!", platform::vbOK)
+        .answer_message("No Marathon XML file found!", platform::vbOK);
+    switch_marathon();
+    Form_Kelvaron_marathon& table = program->marathon.Heat_Table;
+    table.Loaded_Model().Create_Marathon_file();
+    dialogs.answer_message("Created a new Marathon result file", platform::vbOK);
+    switch_marathon();
+    ASSERT_TRUE(program->finish_window.item_marathon->isChecked());
+
+    // The labels' design texts are no heat; neither is a heat the table has taken away again.
+    Frm_Kelvaron_Marathon_settime& settime = program->marathon.Settime;
+    const std::string result_file = root_folder() + "/KelvaronMarathon_Temp.xml";
+    settime.Text_kanoe_num->setText("12");
+    dialogs.answer_message("No heat selected! Click a heat in the heat table.", platform::vbOK);
+    settime.Command_XML->click();
+    EXPECT_THAT(Read_File_Bytes(result_file), Not(HasSubstr("<competitor")));
+
+    table.Text_heat[0]->setText("7");
+    table.Loaded_Model().Text_heat_Click(0);
+    settime.Command_XML->click();
+    EXPECT_THAT(Read_File_Bytes(result_file), HasSubstr("<heat id=\"7\""));
+
+    table.Loaded_Model().Label_heats_Click();
+    settime.Text_kanoe_num->setText("13");
+    dialogs.answer_message("No heat selected! Click a heat in the heat table.", platform::vbOK);
+    settime.Command_XML->click();
+    EXPECT_EQ(text(settime.Label_num_competitors), "1 entries");
 }
 
 TEST_F(MarathonWindowsTest, ShowEarlierEntryOpensTheEarlierRecordingInThePhotoFinishWindowAndComesBack) {

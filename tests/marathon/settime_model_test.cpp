@@ -13,6 +13,7 @@
 #include <gmock/gmock.h>
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <sys/stat.h>
 
 namespace kv::test {
@@ -46,10 +47,10 @@ protected:
         dialogs.answer_message("Created a new Marathon result file", platform::vbOK);
         model->Form_Load();
     }
-    // The operator's entry: heat, competitor, the elapsed time shown and the field shown.
+    // The operator's entry: heat (clicked in the heat table), competitor, the elapsed time shown
+    // and the field shown.
     void set_time(const std::string& heat, const std::string& competitor, const std::string& elapsed, int32_t field) {
-        view.texts["Lbl_heatID"] = heat;
-        view.texts["Lbl_heatname"] = "Heat " + heat;
+        model->Set_Heat_Labels(heat, "Heat " + heat);
         view.texts["Label_starttime"] = " 10:00:00";
         view.texts["Text_kanoe_num"] = competitor;
         view.texts["Label_elapsed"] = elapsed;
@@ -280,6 +281,39 @@ TEST_F(SettimeTest, ASaveThatFailsKeepsTheEntryOutOfTheCount) {
     set_time("7", "14", " 32:00,00", 30);
     EXPECT_EQ(entries(), "2 entries");
     EXPECT_THAT(result_text(), Not(HasSubstr("nbr=\"13\"")));
+}
+
+TEST_F(SettimeTest, NoEntryGoesToAHeatThatNoClickInTheHeatTableNamed) {
+    std::filesystem::create_directories(Data_Folder);
+    recording->Open_File(make_recording("heat.qd2"));
+    load_new();
+    view.texts["Text_kanoe_num"] = "12";
+    const auto stored = [&] {
+        return result_text() + Read_File_Bytes(Marathon_Results_CSV) + Read_File_Bytes(Marathon_Results_XML);
+    };
+    const std::string before = stored();
+    const struct {
+        const char* what;
+        std::function<void()> enter;
+    } ways[] = {
+        {"Set time", [&] { model->Command_XML_Click(); }},
+        {"the older result line", [&] { model->Write_Marathon_CSV_Line(); }},
+        {"the older result document", [&] { model->Add_Marathon_Result(); }},
+    };
+    // First with the labels' design texts, then after the heat table took the clicked heat away.
+    for (const bool clicked_before : {false, true}) {
+        if (clicked_before) {
+            model->Set_Heat_Labels("7", "K1 Men");
+            model->Clear_Selected_Heat();
+        }
+        for (const auto& way : ways) {
+            SCOPED_TRACE(std::string(way.what) + (clicked_before ? ", heat taken away" : ", design texts"));
+            dialogs.answer_message("No heat selected! Click a heat in the heat table.", platform::vbOK);
+            way.enter();
+            EXPECT_EQ(stored(), before);
+        }
+    }
+    EXPECT_EQ(entries(), "0 entries");
 }
 
 // ---- A second entry for the same heat and competitor ----
@@ -528,8 +562,7 @@ protected:
     }
     // The operator's entry as "Set time" would find it, without pressing it.
     void show_entry(const std::string& competitor, int32_t field) {
-        view.texts["Lbl_heatID"] = "3";
-        view.texts["Lbl_heatname"] = "Final";
+        model->Set_Heat_Labels("3", "Final");
         view.texts["Text_kanoe_num"] = competitor;
         view.texts["Label_elapsed"] = "00:12:03,45";
         main_window->slider_value = field;
@@ -569,6 +602,7 @@ TEST_F(OlderSettimeTest, TheOlderDocumentTakesTheSharedEventAndKeepsEarlierRuns)
     Settime_View next_view;
     Frm_Kelvaron_Marathon_settime_Model next(next_view, *recording, *main_window, dialog);
     next_view.texts = view.texts;
+    next.Set_Heat_Labels("3", "Final");
     main_window->slider_value = 9900;
     next.Add_Marathon_Result();
     const std::string text = Read_File_Bytes(Marathon_Results_XML);
