@@ -11,6 +11,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
   poppler-utils
+  # The desktop's own check and launch of the desktop entry the file association writes.
+  desktop-file-utils libglib2.0-bin
 )
 # scripts/fuzz.sh builds with clang and links libFuzzer: only when fuzzing is asked for.
 if [ "${KV_FUZZ_DEPS:-0}" = 1 ]; then

@@ -1,5 +1,6 @@
 #include "about/frmAbout.h"
 
+#include "platform/resources.h"
 #include "support/click_relay.h"
 #include "support/errors.h"
 #include "support/named_controls.h"
@@ -42,7 +43,7 @@ void frmAbout::Create_Controls() {
     setCentralWidget(client);
 
     Picture_company = label(client, "Picture_company", Margin, Margin, 72, 72);
-    Picture_company->setPixmap(QPixmap(QStringLiteral(":/BITMAP/COMPANY")));
+    Picture_company->setPixmap(QPixmap::fromImage(platform::Load_Bitmap_Resource(Company_Picture_Resource)));
     Picture_product = label(client, "Picture_product", Window_Width / 2, Margin, 0, 0);
 
     Lbldescription = label(client, "Lbldescription", Margin, 98, Inner_Width, 26);

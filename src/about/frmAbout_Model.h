@@ -18,6 +18,8 @@ struct Print_State;
 
 // The fixed notice of the about box.
 extern const char* const About_Notice_Text;
+// The bitmap resource of the company picture in the window's design.
+inline constexpr const char* Company_Picture_Resource = "COMPANY";
 
 class frmAbout_Model {
 public:

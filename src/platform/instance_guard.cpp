@@ -1,17 +1,17 @@
 #include "platform/instance_guard.h"
 
+#include "platform/runtime_folder.h"
 #include "platform/seam.h"
 
 #include <QDir>
 #include <QLockFile>
-#include <QStandardPaths>
 #include <string>
 
 namespace kv::platform {
 
 LockFileInstanceGuard::LockFileInstanceGuard(std::string lock_path) : lock_path_(std::move(lock_path)) {
     if (lock_path_.empty()) {
-        QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        QString folder = QString::fromStdString(Private_Runtime_Folder());
         if (folder.isEmpty()) folder = QDir::tempPath();
         lock_path_ = QDir(folder).filePath("kelvaron.lock").toStdString();
     }

@@ -14,7 +14,12 @@ std::optional<std::vector<std::uint8_t>> Load_Resource_Data(int32_t number, std:
 }
 
 QImage Load_Bitmap_Resource(std::string_view name) {
-    return QImage(QStringLiteral(":/BITMAP/%1.bmp").arg(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))));
+    const QString path = QStringLiteral(":/BITMAP/") + QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    for (const char* extension : {".bmp", ".png"}) {
+        const QString file = path + QLatin1String(extension);
+        if (QFile::exists(file)) return QImage(file);
+    }
+    return {};
 }
 
 }  // namespace kv::platform

@@ -1,8 +1,8 @@
 #include "platform/trace_sink.h"
 
+#include "platform/runtime_folder.h"
 #include "platform/seam.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -12,8 +12,8 @@
 namespace kv::platform {
 
 std::string Trace_Socket_Path() {
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    std::string folder = runtime && *runtime ? runtime : "/tmp";
+    const std::string folder = Private_Runtime_Folder();
+    if (folder.empty()) return {};
     return folder + "/kelvaron-trace.sock";
 }
 
@@ -22,6 +22,7 @@ class SocketTraceSink final : public TraceSink {
 public:
     bool find_viewer() override {
         path_ = Trace_Socket_Path();
+        if (path_.empty()) return false;
         struct stat st {};
         return ::stat(path_.c_str(), &st) == 0 && S_ISSOCK(st.st_mode);
     }

@@ -1,6 +1,7 @@
 #pragma once
 // Where trace lines go: an outside trace viewer listening on a datagram socket in the
-// user's runtime folder. The viewer counts as found when its socket is there.
+// user's private runtime folder (runtime_folder.h), never in a folder other users can reach,
+// since the lines carry file paths. The viewer counts as found when its socket is there.
 #include <string>
 #include <vector>
 
@@ -18,7 +19,8 @@ public:
 
 TraceSink& trace_sink();
 
-// The socket path the viewer listens on: $XDG_RUNTIME_DIR/kelvaron-trace.sock
+// The socket path the viewer listens on: kelvaron-trace.sock in the private runtime folder;
+// empty when the user has no such folder (then no viewer is found).
 std::string Trace_Socket_Path();
 
 class RecordingTraceSink final : public TraceSink {

@@ -3,9 +3,11 @@
 #include "platform/desktop_databases.h"
 #include "platform/dialogs.h"
 #include "support/paths.h"
+#include "support/text_codec.h"
 
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QString>
@@ -18,14 +20,15 @@ namespace {
 
 constexpr const char* Desktop_Entry_Name = "kelvaron.desktop";
 constexpr const char* Mime_Package_Name = "kelvaron-recordings.xml";
+// The program's icon as the library carries it.
+constexpr const char* Icon_Resource = ":/ICON/kelvaron.png";
 
 // Writes the file whole or not at all, making its folder when missing.
-bool write_whole_file(const std::string& path, const std::string& text) {
+bool write_whole_file(const std::string& path, const QByteArray& bytes) {
     const QString file_path = QString::fromStdString(path);
     if (!QDir().mkpath(QFileInfo(file_path).absolutePath())) return false;
     QSaveFile file(file_path);
     if (!file.open(QIODevice::WriteOnly)) return false;
-    const QByteArray bytes = QByteArray::fromStdString(text);
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
         return false;
@@ -33,10 +36,15 @@ bool write_whole_file(const std::string& path, const std::string& text) {
     return file.commit();
 }
 
-bool write_or_say(const std::string& path, const std::string& text) {
-    if (write_whole_file(path, text)) return true;
+bool write_or_say(const std::string& path, const QByteArray& bytes) {
+    if (!bytes.isEmpty() && write_whole_file(path, bytes)) return true;
     MsgBox("Error: Writing File! " + path, platform::vbOKOnly);
     return false;
+}
+
+QByteArray icon_picture() {
+    QFile icon(QString::fromLatin1(Icon_Resource));
+    return icon.open(QIODevice::ReadOnly) ? icon.readAll() : QByteArray();
 }
 
 }  // namespace
@@ -80,6 +88,15 @@ std::string Xml_Element_Text(const std::string& text) {
     return escaped;
 }
 
+bool Desktop_Can_Start(const std::string& program_path) {
+    if (!Is_Valid_Utf8(program_path)) return false;
+    return std::none_of(program_path.begin(), program_path.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool escapable = c == '\t' || c == '\n' || c == '\r';  // Desktop_Entry_Value writes these
+        return c == '%' || ((byte < 0x20 || byte == 0x7F) && !escapable);
+    });
+}
+
 std::string Mime_Type_Of_Extension(const std::string& extension) {
     std::string name = extension.starts_with('.') ? extension.substr(1) : extension;
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) {
@@ -95,7 +112,7 @@ std::string Desktop_Entry_Text(const Desktop_File_Type& type) {
            "Name=" + Desktop_Entry_Value(type.program_name) + "\n"
            "Comment=" + Desktop_Entry_Value(type.description) + "\n"
            "Exec=" + Desktop_Entry_Value(Desktop_Exec_Argument(type.program_path) + " %f") + "\n"
-           "Icon=" + Desktop_Entry_Value(type.icon_path) + "\n"
+           "Icon=" + std::string(Desktop_Icon_Name) + "\n"
            "MimeType=" + Mime_Type_Of_Extension(type.extension) + ";\n"
            "Terminal=false\n"
            "NoDisplay=true\n";
@@ -120,13 +137,26 @@ std::string Mime_Package_Path(const std::string& data_home) {
     return Join_Path(Join_Path(Join_Path(data_home, "mime"), "packages"), Mime_Package_Name);
 }
 
+std::string Desktop_Icon_Path(const std::string& data_home) {
+    const std::string size = std::to_string(Desktop_Icon_Size);
+    const std::string apps = Join_Path(Join_Path(Join_Path(Join_Path(data_home, "icons"), "hicolor"), size + "x" + size), "apps");
+    return Join_Path(apps, std::string(Desktop_Icon_Name) + ".png");
+}
+
 bool Register_Desktop_File_Type(const Desktop_File_Type& type) {
+    if (!Desktop_Can_Start(type.program_path)) {
+        // An entry the launcher refuses would leave recordings opening in nothing.
+        MsgBox("Error: The desktop cannot start a program at this path! " + type.program_path, platform::vbOKOnly);
+        return false;
+    }
     const std::string data_home = Xdg_Data_Home();
-    const bool mime_written = write_or_say(Mime_Package_Path(data_home), Mime_Package_Text(type));
-    const bool entry_written = write_or_say(Desktop_Entry_Path(data_home), Desktop_Entry_Text(type));
+    const bool icon_written = write_or_say(Desktop_Icon_Path(data_home), icon_picture());
+    const bool mime_written = write_or_say(Mime_Package_Path(data_home), QByteArray::fromStdString(Mime_Package_Text(type)));
+    const bool entry_written =
+        write_or_say(Desktop_Entry_Path(data_home), QByteArray::fromStdString(Desktop_Entry_Text(type)));
     if (mime_written || entry_written)
         platform::desktop_databases().refresh(Join_Path(data_home, "mime"), Join_Path(data_home, "applications"));
-    return mime_written && entry_written;
+    return icon_written && mime_written && entry_written;
 }
 
 }  // namespace kv

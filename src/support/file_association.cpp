@@ -46,7 +46,7 @@ bool Create_File_Association(const std::string& extension, const std::string& pr
                              const std::string& icon_path) {
     const bool keys_written = write_class_keys(extension, program_path, file_type_name, description, icon_path);
     const bool desktop_written = Register_Desktop_File_Type(
-        {extension, program_path, Product_Title, description, icon_path});
+        {extension, program_path, Product_Title, description});
     return keys_written && desktop_written;
 }
 

@@ -14,15 +14,17 @@ namespace kv {
 void Associate_Data_Files();
 
 // Writes the registration: the six keys of the classic file association (each key created or
-// opened, its default value set) and the desktop's entry and MIME type. A key that cannot be
-// made shows "Error: Creating Key!"; a default value that cannot be set shows "Error Setting
-// String Value!" and ends the registry part; a desktop file that cannot be written shows its own
+// opened, its default value set, the icon path as the file type's icon) and the desktop's entry,
+// icon and MIME type. A key that cannot be made shows "Error: Creating Key!"; a default value
+// that cannot be set shows "Error Setting String Value!" and ends the registry part; a desktop
+// file that cannot be written, or a program path the desktop cannot start, shows its own
 // message. True when everything was written.
 bool Create_File_Association(const std::string& extension, const std::string& program_path,
                              const std::string& file_type_name, const std::string& description,
                              const std::string& icon_path);
 
-// The program's own path and its icon's path, as the association names them.
+// The program's own path and its icon's path, as the association names them (the build puts
+// the icon, Kelvaron_free.ico, beside the program).
 std::string Association_Program_Path();
 std::string Association_Icon_Path();
 

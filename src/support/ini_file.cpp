@@ -143,7 +143,7 @@ std::optional<std::string> read_file(const std::string& path) {
     if (!in) return std::nullopt;
     std::ostringstream bytes;
     bytes << in.rdbuf();
-    return Latin1_To_Utf8(bytes.str());
+    return Utf8_Or_Latin1_To_Utf8(bytes.str());
 }
 }  // namespace
 
@@ -166,7 +166,7 @@ Ini_Write_Result Ini_Set(const std::string& path, const std::string& section, co
 
     QSaveFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::WriteOnly)) return {false, system_error_of(EACCES)};
-    const std::string bytes = Utf8_To_Latin1(ini.text());
+    const std::string bytes = Utf8_To_Latin1_Or_Utf8(ini.text());
     if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
         !file.commit())
         return {false, system_error_of(errno ? errno : EIO)};

@@ -3,7 +3,8 @@
 // section and key names compare without regard to letter case and around blanks, a value
 // loses its surrounding blanks and one pair of enclosing quotes, the first matching key wins,
 // and writing one key keeps every other line of the file as it was.
-// Texts are UTF-8 here and Latin-1 in the file.
+// Texts are UTF-8 here. The file is Latin-1, as the profile functions wrote it, unless it holds
+// a text that Latin-1 cannot give back exactly; then it is UTF-8. Either kind reads.
 #include <optional>
 #include <string>
 #include <vector>

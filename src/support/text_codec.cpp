@@ -37,6 +37,19 @@ std::string Latin1_To_Utf8(std::string_view latin1) {
     return out;
 }
 
+std::string Utf8_Or_Latin1_To_Utf8(std::string_view bytes) {
+    if (!Is_Valid_Utf8(bytes)) return Latin1_To_Utf8(bytes);
+    constexpr std::string_view Byte_Order_Mark = "\xEF\xBB\xBF";
+    if (bytes.starts_with(Byte_Order_Mark)) bytes.remove_prefix(Byte_Order_Mark.size());
+    return std::string(bytes);
+}
+
+std::string Utf8_To_Latin1_Or_Utf8(std::string_view utf8) {
+    std::string latin1 = Utf8_To_Latin1(utf8);
+    if (Utf8_Or_Latin1_To_Utf8(latin1) == utf8) return latin1;
+    return std::string(utf8);
+}
+
 // The code point that begins at `i`, moving `i` past it; a byte that begins no valid sequence
 // reads as U+FFFD and is passed over alone.
 char32_t Next_Code_Point(std::string_view text, size_t& i) {

@@ -165,6 +165,16 @@ TEST_F(FrmAboutTest, ActivationGivesOkTheFocus) {
     EXPECT_EQ(about->focusWidget(), about->Command_OK);
 }
 
+TEST_F(FrmAboutTest, TheCompanyPictureLoadsByItsResourceName) {
+    const QImage design = about->Picture_company->pixmap().toImage();
+    about->Picture_company->clear();
+    about->Model().Load_Company_Picture(Company_Picture_Resource);
+    const QImage loaded = about->Picture_company->pixmap().toImage();
+    ASSERT_FALSE(loaded.isNull());
+    EXPECT_EQ(loaded.size(), QSize(72, 72));
+    EXPECT_EQ(loaded, design);
+}
+
 TEST_F(FrmAboutTest, AProductPictureThatIsNotThereIsError326) {
     EXPECT_EQ(Error_Number_Of([&] { about->Model().Load_Product_Picture("NO_SUCH_PICTURE"); }), 326);
 }

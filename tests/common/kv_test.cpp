@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -17,6 +18,8 @@ void KvTest::SetUp() {
     temp_.emplace();
     ASSERT_TRUE(temp_->isValid());
     for (const char* folder : {"data", "run", "root"}) QDir(temp_->path()).mkpath(folder);
+    // The runtime folder is of this user's alone, as a session's is.
+    std::filesystem::permissions(temp_path("run"), std::filesystem::perms::owner_all);
     ::setenv("XDG_DATA_HOME", temp_path("data").c_str(), 1);
     ::setenv("XDG_RUNTIME_DIR", temp_path("run").c_str(), 1);
     ::setenv("KELVARON_ROOT", temp_path("root").c_str(), 1);

@@ -1,5 +1,6 @@
-// The desktop's side of the file association: the desktop entry and the MIME type package, their
-// quoting rules, and where they are written.
+// The desktop's side of the file association: the desktop entry, the icon and the MIME type
+// package, their quoting rules, where they are written, and the desktop's own check and launch of
+// the entry (desktop-file-validate and gio, when installed).
 #include "support/desktop_entry.h"
 
 #include "platform/desktop_databases.h"
@@ -7,6 +8,10 @@
 
 #include "kv_test.h"
 
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
 #include <filesystem>
 #include <gmock/gmock.h>
 #include <unistd.h>
@@ -58,8 +63,7 @@ TEST(DesktopEntryValueTest, EscapesLineBreaksTabsAndALeadingBlank) {
 }
 
 TEST(DesktopEntryTextTest, StartsTheProgramWithTheFileForTheMimeTypeOfItsExtension) {
-    const Desktop_File_Type type{".qd2", "/opt/timing desk/kelvaron", "Kelvaron", "Kelvaron data file",
-                                 "/opt/timing desk/Kelvaron_free.ico"};
+    const Desktop_File_Type type{".qd2", "/opt/timing desk/kelvaron", "Kelvaron", "Kelvaron data file"};
     EXPECT_EQ(Desktop_Entry_Text(type),
               "[Desktop Entry]\n"
               "Type=Application\n"
@@ -67,7 +71,7 @@ TEST(DesktopEntryTextTest, StartsTheProgramWithTheFileForTheMimeTypeOfItsExtensi
               "Name=Kelvaron\n"
               "Comment=Kelvaron data file\n"
               "Exec=\"/opt/timing desk/kelvaron\" %f\n"
-              "Icon=/opt/timing desk/Kelvaron_free.ico\n"
+              "Icon=kelvaron\n"
               "MimeType=application/x-kelvaron-qd2;\n"
               "Terminal=false\n"
               "NoDisplay=true\n");
@@ -82,7 +86,7 @@ TEST(DesktopEntryTextTest, StartsTheProgramWithTheFileForTheMimeTypeOfItsExtensi
 }
 
 TEST(DesktopEntryTextTest, EscapesMarkupInTheMimePackage) {
-    const Desktop_File_Type type{".qd2", "/p", "K", "Results <&> data", "/i"};
+    const Desktop_File_Type type{".qd2", "/p", "K", "Results <&> data"};
     EXPECT_THAT(Mime_Package_Text(type), HasSubstr("<comment>Results &lt;&amp;&gt; data</comment>"));
 }
 
@@ -90,14 +94,90 @@ class RegisterDesktopFileTypeTest : public KvTest {
 protected:
     platform::RecordingDesktopDatabases databases;
     platform::ScopedSeam<platform::DesktopDatabases> databases_seam{&databases};
-    const Desktop_File_Type type{".qd2", "/opt/kelvaron", "Kelvaron", "Kelvaron data file", "/opt/icon.ico"};
+    const Desktop_File_Type type{".qd2", "/opt/kelvaron", "Kelvaron", "Kelvaron data file"};
 };
 
-TEST_F(RegisterDesktopFileTypeTest, WritesBothFilesUnderTheDataFolderAndRefreshesTheCaches) {
+TEST_F(RegisterDesktopFileTypeTest, WritesTheFilesUnderTheDataFolderAndRefreshesTheCaches) {
     EXPECT_TRUE(Register_Desktop_File_Type(type));
     EXPECT_EQ(Read_File_Bytes(data_home() + "/applications/kelvaron.desktop"), Desktop_Entry_Text(type));
     EXPECT_EQ(Read_File_Bytes(data_home() + "/mime/packages/kelvaron-recordings.xml"), Mime_Package_Text(type));
+    // The icon the entry names, where the desktop looks for it: a picture of the theme folder's size.
+    const std::string icon_path = data_home() + "/icons/hicolor/256x256/apps/kelvaron.png";
+    EXPECT_EQ(Desktop_Icon_Path(data_home()), icon_path);
+    const QImage icon(QString::fromStdString(icon_path), "PNG");
+    EXPECT_EQ(icon.size(), QSize(256, 256));
     EXPECT_THAT(databases.refreshed(), ElementsAre(data_home() + "/mime|" + data_home() + "/applications"));
+}
+
+// Program paths the desktop's launcher cannot take: nothing is written, the operator is told.
+TEST_F(RegisterDesktopFileTypeTest, AProgramPathTheLauncherCannotTakeIsRefusedAndNothingWritten) {
+    for (const std::string program : {"/opt/100%f/kelvaron", "/opt/100%%/kelvaron", "/opt/caf\xE9/kelvaron",
+                                      "/opt/bell\x07/kelvaron", "/opt/escape\x1B/kelvaron"}) {
+        SCOPED_TRACE(program);
+        EXPECT_FALSE(Desktop_Can_Start(program));
+        dialogs.answer_message("Error: The desktop cannot start a program at this path! *", platform::vbOK);
+        EXPECT_FALSE(Register_Desktop_File_Type({".qd2", program, "Kelvaron", "Kelvaron data file"}));
+        EXPECT_FALSE(std::filesystem::exists(Desktop_Entry_Path(data_home())));
+        EXPECT_FALSE(std::filesystem::exists(Mime_Package_Path(data_home())));
+        EXPECT_TRUE(databases.refreshed().empty());
+    }
+}
+
+// The desktop's own tools on the entry written for a program in a folder with characters that
+// the Exec quoting must carry: the entry is valid, and launching it with a recording starts that
+// very program with that recording.
+class DesktopLaunchTest : public KvTest {
+protected:
+    // Writes a program at `folder`/kelvaron that records the path it was started as and its
+    // arguments; its path.
+    std::string recording_program(const std::string& folder) {
+        std::filesystem::create_directories(folder);
+        const std::string program = folder + "/kelvaron";
+        Write_File_Bytes(program, "#!/bin/sh\nprintf '%s\\n' \"$0\" \"$@\" > '" + record_path() + ".part'\nmv '" +
+                                      record_path() + ".part' '" + record_path() + "'\n");
+        std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+        return program;
+    }
+    std::string record_path() const { return temp_path("started.txt"); }
+    // What the started program recorded; empty when it has not run after a generous wait.
+    std::string wait_for_record() {
+        for (int i = 0; i < 600 && !std::filesystem::exists(record_path()); ++i) QThread::msleep(50);
+        return Read_File_Bytes(record_path());
+    }
+    // The tool's exit code, or -1 when it could not run.
+    static int run(const QString& tool, const QStringList& arguments, std::string* output = nullptr) {
+        QProcess process;
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(QStandardPaths::findExecutable(tool), arguments);
+        if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) return -1;
+        if (output) *output = process.readAll().toStdString();
+        return process.exitCode();
+    }
+};
+
+TEST_F(DesktopLaunchTest, TheEntryIsValidAndStartsTheExactProgramWithTheRecording) {
+    const bool can_validate = !QStandardPaths::findExecutable("desktop-file-validate").isEmpty();
+    const bool can_launch = !QStandardPaths::findExecutable("gio").isEmpty();
+    if (!can_validate && !can_launch) GTEST_SKIP() << "neither desktop-file-validate nor gio is installed";
+    const std::string recording = temp_path("root/heat 1 $final.qd2");
+    Write_File_Bytes(recording, "");
+    for (const std::string folder : {"timing desk", "the \"best\" o'neil", "$HOME and `date`", "a\\b\\\\c",
+                                     "tab\there", "line\nbreak\rreturn", "Závody jiří łódź", "Финиш 結果"}) {
+        SCOPED_TRACE(folder);
+        const std::string program = recording_program(temp_path("programs/" + folder));
+        ASSERT_TRUE(Desktop_Can_Start(program));
+        const std::string entry = temp_path("kelvaron.desktop");
+        Write_File_Bytes(entry, Desktop_Entry_Text({".qd2", program, "Kelvaron", "Kelvaron data file"}));
+        if (can_validate) {
+            std::string complaints;
+            EXPECT_EQ(run("desktop-file-validate", {QString::fromStdString(entry)}, &complaints), 0) << complaints;
+        }
+        if (can_launch) {
+            std::filesystem::remove(record_path());
+            ASSERT_EQ(run("gio", {"launch", QString::fromStdString(entry), QString::fromStdString(recording)}), 0);
+            EXPECT_EQ(wait_for_record(), program + "\n" + recording + "\n");
+        }
+    }
 }
 
 TEST_F(RegisterDesktopFileTypeTest, RegisteringAgainReplacesTheFiles) {

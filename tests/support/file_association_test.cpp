@@ -9,6 +9,8 @@
 
 #include "kv_test.h"
 
+#include <QImage>
+#include <QImageReader>
 #include <filesystem>
 #include <gmock/gmock.h>
 #include <optional>
@@ -53,15 +55,30 @@ TEST_F(RecordingAssociationTest, WritesTheSixKeysAndTheDesktopFilesAndConfirms) 
     EXPECT_EQ(class_default("qd2_ext\\shell\\open"), std::nullopt);
     EXPECT_EQ(class_default("qd2_ext\\shell\\open\\command"), "\"" + program + "\" \"%1\"");
 
-    const Desktop_File_Type type{".qd2", program, "Kelvaron", "Kelvaron data file", Association_Icon_Path()};
+    const Desktop_File_Type type{".qd2", program, "Kelvaron", "Kelvaron data file"};
     EXPECT_EQ(Read_File_Bytes(Desktop_Entry_Path(data_home())), Desktop_Entry_Text(type));
     EXPECT_EQ(Read_File_Bytes(Mime_Package_Path(data_home())), Mime_Package_Text(type));
     EXPECT_EQ(databases.refreshed().size(), 1u);
 }
 
+// The build puts the program's icon beside the program: an icon file with the small sizes and
+// the picture the desktop gets.
 TEST_F(RecordingAssociationTest, TheIconLiesBesideTheProgram) {
     EXPECT_EQ(Association_Icon_Path(), std::filesystem::path(Association_Program_Path()).parent_path().string() +
                                            "/Kelvaron_free.ico");
+    ASSERT_EQ(Read_File_Bytes(Association_Icon_Path()).substr(0, 4), std::string("\0\0\1\0", 4));
+    if (!QImageReader::supportedImageFormats().contains("ico")) GTEST_SKIP() << "Qt reads no icon files here";
+    QImageReader icon(QString::fromStdString(Association_Icon_Path()), "ico");
+    std::vector<int> sizes;
+    QImage largest;
+    for (int i = 0; i < icon.imageCount() && icon.jumpToImage(i); ++i) {
+        const QImage picture = icon.read();
+        sizes.push_back(picture.width());
+        if (picture.width() > largest.width()) largest = picture;
+    }
+    EXPECT_THAT(sizes, ElementsAre(16, 32, 48, 256));
+    EXPECT_EQ(largest.convertToFormat(QImage::Format_ARGB32),
+              QImage(":/ICON/kelvaron.png").convertToFormat(QImage::Format_ARGB32));
 }
 
 TEST_F(RecordingAssociationTest, ExistingKeysGetTheirDefaultValuesOverwrittenAndKeepTheirOtherValues) {
@@ -80,6 +97,14 @@ TEST_F(RecordingAssociationTest, AProgramPathWithBlanksAndQuotesReachesBothRegis
     EXPECT_EQ(class_default("qd2_ext\\shell\\open\\command"), "\"" + program + "\" \"%1\"");
     const std::string entry = Read_File_Bytes(Desktop_Entry_Path(data_home()));
     EXPECT_NE(entry.find("Exec=\"/home/timing desk/\\\\\"Kelvaron\\\\\" 2/kelvaron\" %f\n"), std::string::npos) << entry;
+}
+
+TEST_F(RecordingAssociationTest, AProgramPathTheDesktopCannotStartFailsTheAssociation) {
+    const std::string program = "/opt/100%/kelvaron";
+    dialogs.answer_message("Error: The desktop cannot start a program at this path! " + program, platform::vbOK);
+    EXPECT_FALSE(Create_File_Association(".qd2", program, "qd2_ext", "Kelvaron data file", "/opt/100%/Kelvaron_free.ico"));
+    EXPECT_EQ(class_default("qd2_ext\\shell\\open\\command"), "\"" + program + "\" \"%1\"");
+    EXPECT_FALSE(std::filesystem::exists(Desktop_Entry_Path(data_home())));
 }
 
 TEST_F(RecordingAssociationTest, WithoutWriteAccessToTheRegistryTheOperatorSeesTheFailuresAlone) {

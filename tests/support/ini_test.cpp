@@ -2,6 +2,10 @@
 
 #include "kv_test.h"
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 namespace kv::test {
 namespace {
 
@@ -53,6 +57,41 @@ TEST_F(IniFileTest, WritesCreateTheFileAndKeepLatin1) {
     EXPECT_TRUE(Ini_Set(path, "Canoe", "event_name", "Regatta på Årsta").ok);
     EXPECT_EQ(Read_File_Bytes(path), "[Canoe]\r\nevent_name=Regatta p\xE5 \xC5rsta\r\n");
     EXPECT_EQ(Ini_Get(path, "Canoe", "event_name"), "Regatta på Årsta");
+}
+
+// Values as the program stores them: folders and files with letters of many languages, and a
+// Latin-1 text whose Latin-1 bytes happen to form UTF-8.
+const std::vector<std::string> Stored_Values = {
+    "C:\\",
+    "/home/timing desk/Regatta på Årsta",
+    "/home/jiří/Závody/ř",
+    "/home/michał/Łódź/wyniki",
+    "/home/пользователь/Финиш 2026",
+    "/home/用户/结果/标志.png",
+    "/data/🛶 heats",
+    "Ã¥ and Â£",
+    "tab\there and \"quotes\" inside",
+};
+
+TEST_F(IniFileTest, EveryValueReadsBackAsItWasWrittenBesideAnyOther) {
+    const std::string path = temp_path("root/Kelvaron.ini");
+    for (const std::string& other : Stored_Values) {
+        for (const std::string& value : Stored_Values) {
+            std::filesystem::remove(path);
+            ASSERT_TRUE(Ini_Set(path, "Canoe", "export_folder", other).ok);
+            ASSERT_TRUE(Ini_Set(path, "Canoe", "last_dir", value).ok);
+            EXPECT_EQ(Ini_Get(path, "Canoe", "last_dir"), value) << "beside " << other;
+            EXPECT_EQ(Ini_Get(path, "Canoe", "export_folder"), other) << "beside " << value;
+        }
+    }
+}
+
+TEST_F(IniFileTest, AFileInUtf8OrWithAByteOrderMarkReads) {
+    const std::string path = temp_path("root/Kelvaron.ini");
+    Write_File_Bytes(path, "\xEF\xBB\xBF[Canoe]\r\nfo_data_folder=/home/jiří/Závody\r\n");
+    EXPECT_EQ(Ini_Get(path, "Canoe", "fo_data_folder"), "/home/jiří/Závody");
+    ASSERT_TRUE(Ini_Set(path, "Canoe", "event_logo", "/home/用户/标志.png").ok);
+    EXPECT_EQ(Read_File_Bytes(path), "[Canoe]\r\nfo_data_folder=/home/jiří/Závody\r\nevent_logo=/home/用户/标志.png\r\n");
 }
 
 TEST_F(IniFileTest, FailuresGiveTheSystemErrorAndLeaveTheFileAlone) {
