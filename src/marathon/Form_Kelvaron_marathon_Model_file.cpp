@@ -78,11 +78,12 @@ void Form_Kelvaron_marathon_Model::Save_Marathon_File() {
 
 void Form_Kelvaron_marathon_Model::Load_Marathon_file() {
     guarded("Load_Marathon_file of Form Form_Kelvaron_marathon", [&] {
-        if (Marathon_Doc.Load(Marathon_File)) return;
+        const Heat_File_Reading reading = Marathon_Doc.Load(Marathon_File);
+        if (reading == Heat_File_Reading::Loaded) return;
         // Without a document the window is as without a heat file: its edits would have
         // nothing to change. The file stays as it is until it is created or copied anew.
         Marathon_File_Present = false;
-        MsgBox("The marathon file could not be read: " + Marathon_File);
+        MsgBox(Heat_File_Refusal(reading, Marathon_File));
     });
 }
 

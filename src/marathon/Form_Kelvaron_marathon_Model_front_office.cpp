@@ -15,8 +15,6 @@
 #include "support/trace.h"
 
 #include <QFileInfo>
-#include <fstream>
-#include <sstream>
 
 namespace kv {
 
@@ -24,15 +22,6 @@ namespace {
 
 constexpr const char* Section = "Canoe";
 constexpr const char* Folder_Key = "fo_data_folder";
-
-std::string Read_Whole_File(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) Raise(errFileNotFound);
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (!in) Raise(errPathFileAccess, Error_Description(errPathFileAccess) + ": " + path);
-    return content.str();
-}
 
 }  // namespace
 
@@ -82,10 +71,20 @@ void Form_Kelvaron_marathon_Model::Copy_XML_file() {
         const QFileInfo source_file(QString::fromStdString(source));
         if (!source_file.isFile()) Raise(errFileNotFound);
         window_.Set_Text("Label_lastmodified", General_Date_Time(source_file.lastModified()));
-        const std::string bytes = Read_Whole_File(source);
-        // The copy takes the local file's place only once it has been read as a heat file.
+        // The copy takes the local file's place only once it has been read as a heat file, by
+        // the same rules and within the same bound as the local file.
+        std::string bytes;
+        const Whole_File_Reading read = Read_File_Whole(source, Largest_Heat_File, bytes);
+        if (read == Whole_File_Reading::Not_Read)
+            Raise(errPathFileAccess, Error_Description(errPathFileAccess) + ": " + source);
         Marathon_Heat_Document copy;
-        if (!copy.Load_Bytes(bytes) || !copy.Is_Marathon_File()) {
+        const Heat_File_Reading reading =
+            read == Whole_File_Reading::Too_Large ? Heat_File_Reading::Too_Large : copy.Load_Bytes(bytes);
+        if (reading != Heat_File_Reading::Loaded && reading != Heat_File_Reading::Not_Read) {
+            MsgBox(Heat_File_Refusal(reading, source) + "\r\nThe marathon file of this PC stays as it was.");
+            return;
+        }
+        if (reading != Heat_File_Reading::Loaded || !copy.Is_Marathon_File()) {
             MsgBox("The file is not a valid marathon file and was not copied; the marathon file of this PC stays as "
                    "it was: " +
                    source);
@@ -94,6 +93,8 @@ void Form_Kelvaron_marathon_Model::Copy_XML_file() {
         Write_File_Whole(Marathon_File, bytes);
         Marathon_File_Present = true;
         Load_Marathon_file();
+        // Said only of a copy that is the heat file now: the load has said why not.
+        if (!Marathon_File_Present) return;
         Load_Form_Data();
         MsgBox("Marathon.xml copied into this PC!");
     } catch (const std::exception&) {

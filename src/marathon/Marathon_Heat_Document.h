@@ -13,10 +13,9 @@
 //   </Kelvaron_marathon_file>
 //
 // Every access selects its element by path ("//heat[@id=...]/child", "//event_name"), so a file
-// with its elements in another order or with further elements reads the same. The file is
-// written in the encoding its declaration names: ISO-8859-1 for every file this program makes.
-#include "header/xml_text.h"
-
+// with its elements in another order or with further elements reads the same. The file is read
+// and written as result files are (result_xml_file_text.h): by its byte order mark when it has
+// one, else by the encoding its declaration names (ISO-8859-1 in every file this program makes).
 #include <pugixml.hpp>
 
 #include <cstdint>
@@ -26,6 +25,22 @@
 namespace kv {
 
 inline constexpr int16_t Marathon_Heat_Count = 30;
+
+// No heat file is larger: 30 heats with their names take about 3 KB, and one with long names and
+// elements of a front-office program's own stays far below 100 KB. A larger file is refused
+// unread. The heat table saves and reads the whole file again at every keystroke in a start box,
+// and once per filled start time as it fills its rows, so a file at the bound must still be
+// quick to go through: 1 MB of the smallest elements takes a few tenths of a second per
+// keystroke.
+inline constexpr std::uintmax_t Largest_Heat_File = std::uintmax_t{1} << 20;
+
+// How reading a heat file went. Not_Read: missing, unreadable or not one well-formed document;
+// Not_Written_Back: it would not load again with the same heats once saved (its encoding is one
+// this program does not write, or a name has no form in it).
+enum class Heat_File_Reading { Loaded, Not_Read, Too_Large, Not_Its_Encoding, Not_Written_Back };
+
+// What the operator is told about the heat file `path` that was not loaded for `reading`.
+std::string Heat_File_Refusal(Heat_File_Reading reading, const std::string& path);
 
 class Marathon_Heat_Document {
 public:
@@ -38,15 +53,16 @@ public:
     // Builds the new document above into this one, replacing its content; the comment ends with
     // `created_at`. Nothing is saved.
     void Create(const std::string& created_at);
-    // Replaces the content by the file's; false, with the document empty, when the file cannot
-    // be read or is not one well-formed document.
-    bool Load(const std::string& path);
-    // The same from the file's bytes (decoded by the encoding the declaration names).
-    bool Load_Bytes(std::string_view bytes);
+    // Replaces the content by the file's; anything but Loaded leaves the document empty. The file
+    // is never changed.
+    Heat_File_Reading Load(const std::string& path);
+    // The same from the file's bytes.
+    Heat_File_Reading Load_Bytes(std::string_view bytes);
     // The document's text as it is saved, as UTF-8; empty for an empty document.
     std::string Text() const;
     // Saves the document whole as `path` (written beside it, then put in its place), in the
-    // encoding the declaration names; a failure is the write's error and leaves the file as it was.
+    // encoding the declaration names. A failure is the write's error and leaves the file as it
+    // was, and so does error 5 for a text that would not load again with the same heats.
     void Save(const std::string& path) const;
     // The document is a marathon heat file: its root is Kelvaron_marathon_file, it has the race
     // name and every heat from 1 to 30 with its number, name, running flag and start time.
@@ -60,10 +76,10 @@ public:
     void Set_Event_Name(const std::string& text);
 
 private:
-    pugi::xml_node Heat_Child(int16_t heat, const char* child) const;
+    // The bytes a save writes, once they have been read back with the same heats.
+    std::string Saved_Bytes() const;
 
     pugi::xml_document document_;
-    header::Open_Close_Elements open_close_;
 };
 
 }  // namespace kv

@@ -98,10 +98,6 @@ public:
     void Set_Comment(const std::string& text);
 
 private:
-    // The bytes to save: every top-level node followed by CRLF, in the declared encoding.
-    std::string Encoded_Text() const;
-    bool Declared_Latin1() const;
-
     pugi::xml_document document_;
     std::string file_name_;
 };

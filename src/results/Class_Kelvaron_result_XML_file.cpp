@@ -11,8 +11,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <sstream>
 
 namespace kv {
 
@@ -88,13 +86,14 @@ Decoding Decode_Document_Text(std::string_view bytes, pugi::xml_document& docume
 }
 
 bool Load_Document(const std::string& path, pugi::xml_document& document) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    if (in) content << in.rdbuf();
-    const std::string bytes = content.str();
-    const Decoding decoding = in ? Decode_Document_Text(bytes, document) : Decoding::Not_Well_Formed;
+    std::string bytes;
+    const Whole_File_Reading reading = Read_File_Whole(path, Largest_Result_File, bytes);
+    const Decoding decoding =
+        reading == Whole_File_Reading::Read ? Decode_Document_Text(bytes, document) : Decoding::Not_Well_Formed;
     if (decoding == Decoding::Loaded) return true;
     document.reset();
+    if (reading == Whole_File_Reading::Too_Large)
+        MsgBox(Too_Large_Text("The result file", path, Largest_Result_File), platform::vbOKOnly | platform::vbExclamation);
     if (decoding == Decoding::Not_Its_Encoding)
         MsgBox("The result file is not written in the encoding its declaration names and was not loaded: " + path,
                platform::vbOKOnly | platform::vbExclamation);
@@ -126,6 +125,12 @@ std::string Encode_Document_Text(const pugi::xml_document& document) {
     return std::move(out.bytes);
 }
 
+std::string Document_Text(const pugi::xml_document& document) {
+    if (!document.first_child()) return {};
+    const std::string bytes = Encode_Document_Text(document);
+    return Declares_Latin1(document) ? Latin1_To_Utf8(bytes) : bytes;
+}
+
 std::string Saved_Document_Text(const pugi::xml_document& document) {
     const std::string bytes = Encode_Document_Text(document);
     // Never a file that cannot be loaded again (a name that has no Latin-1 form under a Latin-1
@@ -146,10 +151,6 @@ bool Class_Kelvaron_result_XML::Load_Existing_XML(const std::string& File_name) 
     return result_xml::Load_Document(File_name, document_);
 }
 
-bool Class_Kelvaron_result_XML::Declared_Latin1() const { return result_xml::Declares_Latin1(document_); }
-
-std::string Class_Kelvaron_result_XML::Encoded_Text() const { return result_xml::Encode_Document_Text(document_); }
-
 std::string Class_Kelvaron_result_XML::Save_Refusal() const {
     try {
         (void)result_xml::Saved_Document_Text(document_);
@@ -166,10 +167,6 @@ bool Class_Kelvaron_result_XML::Serialize() {
     });
 }
 
-std::string Class_Kelvaron_result_XML::XML() const {
-    if (!document_.first_child()) return {};
-    const std::string bytes = Encoded_Text();
-    return Declared_Latin1() ? Latin1_To_Utf8(bytes) : bytes;
-}
+std::string Class_Kelvaron_result_XML::XML() const { return result_xml::Document_Text(document_); }
 
 }  // namespace kv

@@ -5,6 +5,7 @@
 // declaration names, wherever the declaration stands.
 #include <pugixml.hpp>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,12 @@ inline constexpr const char* Result_Web_Address = "https://www.kelvaron.example"
 
 namespace kv::result_xml {
 
+// No result file is larger: a competitor's entry takes about 200 bytes with the recording's path,
+// so a marathon with tens of thousands of entries writes a few MB, and 16 MB hold over 70,000
+// entries with long paths, more than any event registers. A larger file is refused unread; one
+// at the bound loads, and is saved after every entry, in well under a second.
+inline constexpr std::uintmax_t Largest_Result_File = std::uintmax_t{16} << 20;
+
 enum class Decoding { Loaded, Not_Well_Formed, Not_Its_Encoding };
 
 // Parses the bytes of a result file into `document` (text nodes kept as written).
@@ -25,9 +32,12 @@ Decoding Decode_Document_Text(std::string_view bytes, pugi::xml_document& docume
 // neither Latin-1 nor UTF-8.
 std::string Encode_Document_Text(const pugi::xml_document& document);
 bool Declares_Latin1(const pugi::xml_document& document);
+// The bytes a save writes, as UTF-8 text; empty for an empty document.
+std::string Document_Text(const pugi::xml_document& document);
 
 // Replaces `document` by the file's content. A missing or unreadable file leaves an empty
-// document, and so does one whose bytes are not in the encoding it names, with a message.
+// document, and so do, with a message, one whose bytes are not in the encoding it names and
+// one larger than Largest_Result_File (refused unread).
 // True when the file was loaded.
 bool Load_Document(const std::string& path, pugi::xml_document& document);
 // Writes the document whole as the file `path`, never a text that would not load again (the

@@ -7,6 +7,10 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <array>
+#include <filesystem>
+#include <fstream>
+
 namespace kv {
 
 void Write_File_Whole(const std::string& path, std::string_view bytes) {
@@ -24,6 +28,38 @@ void Write_File_Whole(const std::string& path, std::string_view bytes) {
         const std::string reason = file.errorString().toStdString();
         Raise(errPathFileAccess, Error_Description(errPathFileAccess) + ": " + path + ": " + reason);
     }
+}
+
+Whole_File_Reading Read_File_Whole(const std::string& path, std::uintmax_t largest, std::string& bytes) {
+    bytes.clear();
+    std::error_code error;
+    // Only a file has a size to go by; a pipe or a device would be read without end.
+    if (!std::filesystem::is_regular_file(path, error)) return Whole_File_Reading::Not_Read;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error) return Whole_File_Reading::Not_Read;
+    if (size > largest) return Whole_File_Reading::Too_Large;
+
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return Whole_File_Reading::Not_Read;
+    bytes.reserve(static_cast<size_t>(size));
+    std::array<char, 65536> block{};
+    while (in.read(block.data(), block.size()) || in.gcount() > 0) {
+        bytes.append(block.data(), static_cast<size_t>(in.gcount()));
+        if (bytes.size() > largest) {
+            bytes.clear();
+            return Whole_File_Reading::Too_Large;
+        }
+    }
+    if (in.bad()) {
+        bytes.clear();
+        return Whole_File_Reading::Not_Read;
+    }
+    return Whole_File_Reading::Read;
+}
+
+std::string Too_Large_Text(const std::string& what, const std::string& path, std::uintmax_t largest) {
+    return what + " is larger than " + std::to_string(largest / (1024 * 1024)) + " MB, more than any such file holds, " +
+           "and was not read: " + path;
 }
 
 }  // namespace kv

@@ -12,12 +12,10 @@ namespace {
 
 using ::testing::HasSubstr;
 
-class FrontOfficeTest : public MarathonTest {
+class FrontOfficeTest : public HeatTableFixture {
 protected:
     void SetUp() override {
-        MarathonTest::SetUp();
-        main_window.emplace(*recording);
-        model.emplace(view, *recording, *main_window, labels);
+        HeatTableFixture::SetUp();
         // This PC's heat file, with one heat entered.
         std::filesystem::create_directories(data_folder());
         Marathon_Heat_Document local;
@@ -27,13 +25,6 @@ protected:
         model->Form_Load();
         std::filesystem::create_directories(front_office());
     }
-    void TearDown() override {
-        model.reset();
-        main_window.reset();
-        MarathonTest::TearDown();
-    }
-
-    std::string front_office() const { return temp_path("root/front office"); }
     // The front office's heat file, with heat 1 named as given.
     void write_front_office_file(const std::string& heat_name) {
         Marathon_Heat_Document document;
@@ -47,11 +38,6 @@ protected:
         dialogs.answer_folder(front_office());
         model->Label_fodf_Click();
     }
-
-    Heat_Table_View view;
-    Heat_Labels_Log labels;
-    std::optional<Recording_Main_Window> main_window;
-    std::optional<Form_Kelvaron_marathon_Model> model;
 };
 
 TEST_F(FrontOfficeTest, RightAfterTheLoadTheCopyIsRefusedUntilTheFolderIsLookedAt) {
@@ -81,16 +67,33 @@ TEST_F(FrontOfficeTest, AFolderFromThePickerIsStoredAndItsHeatFileCopiedIn) {
     EXPECT_FALSE(view.Text("Label_lastmodified").empty());
 }
 
+// Only a copy that loads as a heat file, and could be saved again as it is, takes the place of
+// this PC's heat file; for any other the operator is told why, and nothing changes.
 TEST_F(FrontOfficeTest, ACopyThatIsNoHeatFileLeavesThisPCsFileAsItWas) {
     pick_front_office();
     const std::string local = Read_File_Bytes(heat_file());
-    for (const std::string& copy : {std::string("<Kelvaron_marathon_file><heat id=\"1\">"),
-                                    std::string("<?xml version=\"1.0\"?><race><heats/></race>")}) {
-        Write_File_Bytes(front_office() + "/marathon.xml", copy);
-        dialogs.answer_message("The file is not a valid marathon file and was not copied; the marathon file of this PC "
-                               "stays as it was: " +
-                                   front_office() + "/marathon.xml",
-                               platform::vbOK);
+    const std::string source = front_office() + "/marathon.xml";
+    const std::string not_valid =
+        "The file is not a valid marathon file and was not copied; the marathon file of this PC stays as it was: ";
+    const std::string stays = "\r\nThe marathon file of this PC stays as it was.";
+    const struct {
+        std::string copy;
+        std::string message;
+    } copies[] = {
+        {"<Kelvaron_marathon_file><heat id=\"1\">", not_valid + source},
+        {"<?xml version=\"1.0\"?><race><heats/></race>", not_valid + source},
+        {Heat_File_Not_Written_Back(),
+         "The marathon file could not be saved again as it is (its encoding, or a name in it, cannot be written) and "
+         "was not loaded: " +
+             source + stays},
+        {Heat_File_Declaring("EBCDIC-CP-US"),
+         "The marathon file is not written in the encoding its declaration names and was not loaded: " + source +
+             stays},
+    };
+    for (const auto& copy : copies) {
+        SCOPED_TRACE(copy.message);
+        Write_File_Bytes(source, copy.copy);
+        dialogs.answer_message(copy.message, platform::vbOK);
         model->item_copy_xml_Click();
         EXPECT_EQ(Read_File_Bytes(heat_file()), local);
         EXPECT_EQ(view.rows[0].name, "Local heat");

@@ -17,19 +17,8 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Pair;
 
-class HeatTableTest : public MarathonTest {
+class HeatTableTest : public HeatTableFixture {
 protected:
-    void SetUp() override {
-        MarathonTest::SetUp();
-        main_window.emplace(*recording);
-        model.emplace(view, *recording, *main_window, labels);
-    }
-    void TearDown() override {
-        model.reset();
-        main_window.reset();
-        MarathonTest::TearDown();
-    }
-
     // A heat file with heats 1 and 2 filled in, heat 2 not running.
     void write_heat_file() {
         std::filesystem::create_directories(data_folder());
@@ -52,19 +41,14 @@ protected:
     // A heat's child and the race name as the heat file on disk holds them.
     std::string stored(int16_t heat, const char* child) const {
         Marathon_Heat_Document document;
-        EXPECT_TRUE(document.Load(heat_file()));
+        EXPECT_EQ(document.Load(heat_file()), Heat_File_Reading::Loaded);
         return document.Heat_Text(heat, child);
     }
     std::string stored_race_name() const {
         Marathon_Heat_Document document;
-        EXPECT_TRUE(document.Load(heat_file()));
+        EXPECT_EQ(document.Load(heat_file()), Heat_File_Reading::Loaded);
         return document.Event_Name();
     }
-
-    Heat_Table_View view;
-    Heat_Labels_Log labels;
-    std::optional<Recording_Main_Window> main_window;
-    std::optional<Form_Kelvaron_marathon_Model> model;
 };
 
 TEST_F(HeatTableTest, WithoutDataFolderAndHeatFileTheLoadSaysBothAndTheWindowStaysInert) {
@@ -257,18 +241,36 @@ TEST_F(HeatTableTest, CreatingTheHeatFileStoresTheRaceNameBoxAndAsksBeforeReplac
     EXPECT_EQ(view.rows[0].start, "");
 }
 
+// A heat file that does not load, or that could not be saved again as it is, is said and never
+// written: the window stays as without a heat file.
 TEST_F(HeatTableTest, AHeatFileThatDoesNotLoadIsSaidAndLeftAsItIs) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::string message;
+    } files[] = {
+        {"broken", "<Kelvaron_marathon_file><heat id=\"1\">", "The marathon file could not be read: "},
+        {"a name that has no Latin-1 form", Heat_File_Not_Written_Back(),
+         "The marathon file could not be saved again as it is (its encoding, or a name in it, cannot be written) and "
+         "was not loaded: "},
+        {"declared UTF-16", Heat_File_Declaring("UTF-16"),
+         "The marathon file is not written in the encoding its declaration names and was not loaded: "},
+    };
     std::filesystem::create_directories(data_folder());
-    Write_File_Bytes(heat_file(), "<Kelvaron_marathon_file><heat id=\"1\">");
-    dialogs.answer_message("The marathon file could not be read: " + Marathon_File, platform::vbOK);
-    model->Form_Load();
-    EXPECT_FALSE(model->Marathon_File_Present);
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.what);
+        Write_File_Bytes(heat_file(), file.bytes);
+        model.emplace(view, *recording, *main_window, labels);
+        dialogs.answer_message(file.message + Marathon_File, platform::vbOK);
+        model->Form_Load();
+        EXPECT_FALSE(model->Marathon_File_Present);
 
-    view.rows[0].start = "10:00:00";
-    model->Text_start_Change(0);
-    model->Text_heat_LostFocus(0);
-    model->Save_Form_Data();
-    EXPECT_EQ(Read_File_Bytes(heat_file()), "<Kelvaron_marathon_file><heat id=\"1\">");
+        view.rows[0].start = "10:00:00";
+        model->Text_start_Change(0);
+        model->Text_heat_LostFocus(0);
+        model->Save_Form_Data();
+        EXPECT_EQ(Read_File_Bytes(heat_file()), file.bytes);
+    }
 }
 
 TEST_F(HeatTableTest, TheHeatClockWhichNothingEnablesTimesTheSelectedHeats) {

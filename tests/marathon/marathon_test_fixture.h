@@ -187,6 +187,23 @@ public:
     void Hide() override { hidden = true; }
 };
 
+// The text of a new heat file with `encoding` named in its declaration and `extra` put first into
+// its root, in UTF-8.
+inline std::string Heat_File_Declaring(const std::string& encoding, const std::string& extra = {}) {
+    Marathon_Heat_Document document;
+    document.Create("2010-04-18 11:11:00");
+    std::string text = document.Text();
+    text.replace(text.find("iso-8859-1"), 10, encoding);
+    const std::string root = "<Kelvaron_marathon_file>";
+    return text.insert(text.find(root) + root.size(), extra);
+}
+
+// A heat file that this program could not save again as it is: a UTF-8 byte order mark makes
+// it UTF-8, but it declares Latin-1 and has an element name beyond Latin-1.
+inline std::string Heat_File_Not_Written_Back() {
+    return "\xEF\xBB\xBF" + Heat_File_Declaring("iso-8859-1", "<note\u20AC/>");
+}
+
 class MarathonTest : public KvTest {
 protected:
     void SetUp() override {
@@ -219,6 +236,30 @@ protected:
 
 private:
     std::optional<platform::ScopedSeam<platform::Drives>> drives_seam_;
+};
+
+// The heat table's logic on doubles of its controls and of the windows it talks to; the test
+// calls its load.
+class HeatTableFixture : public MarathonTest {
+protected:
+    void SetUp() override {
+        MarathonTest::SetUp();
+        main_window.emplace(*recording);
+        model.emplace(view, *recording, *main_window, labels);
+    }
+    void TearDown() override {
+        model.reset();
+        main_window.reset();
+        MarathonTest::TearDown();
+    }
+
+    // The folder where the front office prepares its heat file.
+    std::string front_office() const { return temp_path("root/front office"); }
+
+    Heat_Table_View view;
+    Heat_Labels_Log labels;
+    std::optional<Recording_Main_Window> main_window;
+    std::optional<Form_Kelvaron_marathon_Model> model;
 };
 
 }  // namespace kv::test

@@ -4,8 +4,21 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <sys/types.h>
+
 namespace kv::test {
 namespace {
+
+// The bytes this process has read from files so far, as the system counts them.
+uint64_t Bytes_Read_By_This_Process() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    uint64_t value = 0;
+    while (io >> key >> value)
+        if (key == "rchar:") return value;
+    return 0;
+}
 
 using ::testing::ElementsAre;
 
@@ -56,6 +69,47 @@ TEST_F(WholeFileTest, AFolderWithoutWritePermissionRefusesTheWrite) {
     EXPECT_EQ(Error_Of([&] { Write_File_Whole(in_folder("result.txt"), "new"); }), errPathFileAccess);
     ::chmod(export_folder.c_str(), 0755);
     EXPECT_EQ(Read_File_Bytes(in_folder("result.txt")), "keep");
+}
+
+TEST_F(WholeFileTest, AFileIsReadWholeUpToTheBoundAndAnythingElseNotAtAll) {
+    Write_File_Bytes(in_folder("at_bound.xml"), "<a>1234</a>");
+    Write_File_Bytes(in_folder("above.xml"), "<a>12345</a>");
+    std::filesystem::create_directory(in_folder("folder.xml"));
+    ASSERT_EQ(::mkfifo(in_folder("pipe.xml").c_str(), 0644), 0);  // read, it would wait for a writer
+    struct Case {
+        std::string name;
+        Whole_File_Reading reading;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"at_bound.xml", Whole_File_Reading::Read, "<a>1234</a>"},
+        {"above.xml", Whole_File_Reading::Too_Large, ""},
+        {"missing.xml", Whole_File_Reading::Not_Read, ""},
+        {"folder.xml", Whole_File_Reading::Not_Read, ""},
+        {"pipe.xml", Whole_File_Reading::Not_Read, ""},
+    };
+    for (const Case& c : cases) {
+        std::string bytes = "left over";
+        EXPECT_EQ(Read_File_Whole(in_folder(c.name), 11, bytes), c.reading) << c.name;
+        EXPECT_EQ(bytes, c.bytes) << c.name;
+    }
+    EXPECT_EQ(Read_File_Bytes(in_folder("above.xml")), "<a>12345</a>");
+}
+
+TEST_F(WholeFileTest, AFileAboveTheBoundIsRefusedWithoutReadingIt) {
+    // A small file followed by two gigabytes of zeros, which take no room on disk.
+    const std::string path = in_folder("huge.xml");
+    Write_File_Bytes(path, "<a/>");
+    std::filesystem::resize_file(path, std::uintmax_t{2} << 30);
+    const auto written = std::filesystem::last_write_time(path);
+
+    std::string bytes;
+    const uint64_t before = Bytes_Read_By_This_Process();
+    EXPECT_EQ(Read_File_Whole(path, std::uintmax_t{32} << 20, bytes), Whole_File_Reading::Too_Large);
+    EXPECT_LT(Bytes_Read_By_This_Process() - before, 4096u);
+    EXPECT_TRUE(bytes.empty());
+    EXPECT_EQ(std::filesystem::file_size(path), std::uintmax_t{2} << 30);
+    EXPECT_EQ(std::filesystem::last_write_time(path), written);
 }
 
 }  // namespace
