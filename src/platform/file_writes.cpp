@@ -19,6 +19,7 @@ public:
     int reserve(int fd, off_t offset, off_t count) override {
         return ::fallocate(fd, FALLOC_FL_KEEP_SIZE, offset, count);
     }
+    int remove(const char* path) override { return ::unlink(path); }
 };
 
 }  // namespace
@@ -54,6 +55,11 @@ int FailingFileWrites::sync(int fd) {
 int FailingFileWrites::reserve(int fd, off_t offset, off_t count) {
     if (fails_now()) return -1;
     return FileWrites::real().reserve(fd, offset, count);
+}
+
+int FailingFileWrites::remove(const char* path) {
+    if (fails_now()) return -1;
+    return FileWrites::real().remove(path);
 }
 
 }  // namespace kv::platform

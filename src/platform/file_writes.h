@@ -1,8 +1,9 @@
 #pragma once
 // The system calls that change a file's content on disk: writing at an offset, pushing written
-// bytes to the disk, and reserving room for bytes still to be written. Tests put a stand-in
-// here that fails (or kills the process at) the n-th of these calls, so that every point at
-// which a write can break off is tried.
+// bytes to the disk, reserving room for bytes still to be written, and removing a file whose
+// removal matters (a rewrite's journal). Tests put a stand-in here that fails (or kills the
+// process at) the n-th of these calls, so that every point at which a write can break off is
+// tried.
 //
 // Each call answers as the system call does: the count written or -1, 0 or -1, with errno set.
 #include <cstddef>
@@ -19,6 +20,7 @@ public:
     // Allocates the range without changing the file's length (the length grows when bytes
     // are written there); EOPNOTSUPP where the file system cannot.
     virtual int reserve(int fd, off_t offset, off_t count) = 0;
+    virtual int remove(const char* path) = 0;
 
     static FileWrites& real();
 };
@@ -44,6 +46,7 @@ public:
     ssize_t write_at(int fd, const void* bytes, size_t count, off_t offset) override;
     int sync(int fd) override;
     int reserve(int fd, off_t offset, off_t count) override;
+    int remove(const char* path) override;
     // Calls made so far, the failed ones included.
     int64_t calls() const { return calls_; }
     bool failed() const { return failures_ > 0; }

@@ -61,6 +61,12 @@ int64_t Binary_File::size() const {
     return static_cast<int64_t>(st.st_size);
 }
 
+File_Identity Binary_File::identity() const {
+    struct stat st {};
+    if (fd_ < 0 || ::fstat(fd_, &st) != 0) Raise(errPathFileAccess);
+    return {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
+}
+
 size_t Binary_File::read_at(int64_t offset, void* buffer, size_t count) const {
     if (fd_ < 0) Raise(52);  // bad file name or number
     if (offset < 0) Raise(63);  // bad record number

@@ -7,6 +7,13 @@
 
 namespace kv {
 
+// Which file an open file is: its device and inode, whatever name it has now.
+struct File_Identity {
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    bool operator==(const File_Identity&) const = default;
+};
+
 class Binary_File {
 public:
     // Create_New makes a new file for reading and writing and never opens one that exists
@@ -27,6 +34,7 @@ public:
     const std::string& path() const { return path_; }
     // The file's length now.
     int64_t size() const;
+    File_Identity identity() const;
 
     // Reads up to `count` bytes at `offset`; the number read, short at the end of the file.
     size_t read_at(int64_t offset, void* buffer, size_t count) const;

@@ -1,14 +1,22 @@
 #pragma once
-// Rewriting bytes inside a file so that a failure or a kill at any point leaves the bytes as they
-// were or as the rewrite makes them, never a mix: the recording's header is rewritten this way,
-// and a header half old and half new would lose every heat's results.
+// Rewriting bytes inside a recording's header so that a failure or a kill at any point leaves the
+// bytes as they were or as the rewrite makes them, never a mix: a header half old and half new
+// would lose every heat's results.
 //
 // A rewrite first reserves the disk room of the bytes it writes (a full disk refuses it before
 // any byte is written), then keeps the bytes it will overwrite in a journal file beside the file
 // ("<file>.journal", made whole under another name and then renamed), writes and flushes the new
-// bytes and removes the journal. A failed write puts the old bytes back at once; when even that
-// fails, or the program was killed, the journal is still there and the next open of the file
-// puts them back.
+// bytes and removes the journal. The journal names the file it belongs to (device, inode, length)
+// and holds the checksum of the new bytes beside the old ones (rewrite_journal_format.h).
+//
+// A failed write puts the old bytes back at once; when even that fails, or the program was
+// killed, the journal is still there and the next open of the file looks at it: ranges that hold
+// the new bytes mean the rewrite was complete, ranges that hold the old bytes mean nothing was
+// changed (either way the journal is dropped and nothing written), and in between the old bytes
+// are put back. Putting back writes only the bytes that differ from the old ones, so a file
+// system without room never has to find room for bytes that were never written. A journal that
+// names another file, or bytes outside the recording's header area, is never applied: it is set
+// aside under another name and the operator is told.
 #include "recording/binary_file.h"
 
 #include <cstdint>
@@ -25,21 +33,28 @@ struct Byte_Patch {
 
 // The journal of a rewrite of the file `path`.
 std::string Rewrite_Journal_Path(const std::string& path);
+// The name a journal that is not applied is set aside under: the first of
+// "<journal>.not-applied", "<journal>.not-applied-2", ... that is free.
+std::string Set_Aside_Journal_Path(const std::string& journal_path, int attempt);
 
 // Writes the patches into the open file in their order (the last one is the one that makes the
-// new bytes count, such as a length field) and flushes it. Any failure passes to the caller with
-// the file as it was before the call (or, when that could not be written back, with the journal
-// that restores it at the next open).
+// new bytes count, such as a length field) and flushes it. Every patched byte that the file held
+// before must lie in its header area (header_area.h), else error 5 and nothing is written. Any
+// failure passes to the caller with the file as it was before the call (or, when that could not
+// be written back, with the journal that restores it at the next open). Once the new bytes are
+// flushed the rewrite counts as done, even when its journal cannot be removed.
 void Rewrite_Failure_Atomic(Binary_File& file, std::span<const Byte_Patch> patches);
 
 enum class Journal_Recovery {
-    None,      // no rewrite of this file was interrupted
-    Restored,  // the bytes before an interrupted rewrite are back
-    Failed,    // they could not be written back; the journal stays for another try
+    None,       // no rewrite of this file was left unfinished (a journal that showed the file
+                // whole, or that was damaged, is gone)
+    Restored,   // the bytes before an interrupted rewrite are back
+    Failed,     // they could not be written back; the journal stays for another try
+    Set_Aside,  // the journal was not for this file or its header: not applied, operator told
 };
 
-// Puts back what an interrupted rewrite of the file `path` had journaled. A journal that is not
-// whole (the rewrite stopped while making it, before the file was touched) is removed.
+// Looks at what an interrupted rewrite of the file `path` left (see above). A journal that is
+// not whole (the rewrite stopped while making it, before the file was touched) is removed.
 Journal_Recovery Recover_Interrupted_Rewrite(const std::string& path);
 // The same for a file that is open for writing.
 Journal_Recovery Recover_Interrupted_Rewrite(Binary_File& file);

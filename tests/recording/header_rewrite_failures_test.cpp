@@ -1,17 +1,21 @@
 // A header rewrite that breaks off anywhere (a full disk, a failed write or flush, the program
 // killed) leaves the recording holding its old header or its new one, never a mix: every call
 // that changes the disk is failed in turn, and a child process is killed before each of them.
+// A rewrite reported done stays done, and a journal left behind is never applied to a file that
+// took the recording's place.
 #include "platform/file_writes.h"
 #include "platform/seam.h"
 #include "recording/cls_AVI_handler.h"
 #include "recording/rewrite_journal.h"
 #include "support/errors.h"
 
+#include "journal_checks.h"
 #include "recording_writer_files.h"
 
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,6 +31,66 @@ const std::string New_Event_Name(20000, 'N');
 tools::Header_Spec Old_Heat() {
     tools::Header_Spec header;
     header.event_name = "Old heat";
+    return header;
+}
+
+// The disk as it is; the stand-ins below change one kind of call.
+class Real_Disk : public platform::FileWrites {
+public:
+    ssize_t write_at(int fd, const void* bytes, size_t count, off_t offset) override {
+        return real().write_at(fd, bytes, count, offset);
+    }
+    int sync(int fd) override { return real().sync(fd); }
+    int reserve(int fd, off_t offset, off_t count) override { return real().reserve(fd, offset, count); }
+    int remove(const char* path) override { return real().remove(path); }
+
+protected:
+    static FileWrites& real() { return FileWrites::real(); }
+};
+
+class Failing_Removals final : public Real_Disk {
+public:
+    int remove(const char*) override {
+        errno = EIO;
+        return -1;
+    }
+};
+
+// A nearly full file system that cannot reserve room (ext2): the stretch of the recording that
+// was never written has no blocks, and writing there finds no room; everything else fits.
+class Full_Disk_Without_Reservation final : public Real_Disk {
+public:
+    Full_Disk_Without_Reservation(const std::string& recording, int64_t unallocated_begin, int64_t unallocated_end)
+        : begin_(unallocated_begin), end_(unallocated_end) {
+        struct stat st {};
+        ::stat(recording.c_str(), &st);
+        inode_ = st.st_ino;
+    }
+    ssize_t write_at(int fd, const void* bytes, size_t count, off_t offset) override {
+        struct stat st {};
+        const auto end = offset + static_cast<off_t>(count);
+        if (::fstat(fd, &st) == 0 && st.st_ino == inode_ && offset < end_ && end > begin_) {
+            // As the system does: the bytes up to the stretch are written, then no room.
+            if (offset < begin_) return real().write_at(fd, bytes, static_cast<size_t>(begin_ - offset), offset);
+            errno = ENOSPC;
+            return -1;
+        }
+        return real().write_at(fd, bytes, count, offset);
+    }
+    int reserve(int, off_t, off_t) override {
+        errno = EOPNOTSUPP;
+        return -1;
+    }
+
+private:
+    off_t begin_;
+    off_t end_;
+    ino_t inode_ = 0;
+};
+
+tools::Header_Spec Other_Heat() {
+    tools::Header_Spec header;
+    header.event_name = "Other heat";
     return header;
 }
 
@@ -55,6 +119,16 @@ protected:
         return recording.Event_name(New_Event_Name);
     }
 
+    // Breaks the rewrite off after its journal was made and keeps the old bytes from being put
+    // back, as a disk that stopped working does: the journal stays beside the recording.
+    void leave_journal_behind() {
+        FailingFileWrites broken(7, EIO, FailingFileWrites::Mode::Fail, true);
+        EXPECT_FALSE(rewrite_through(broken));
+        take_error_reports();
+        ASSERT_TRUE(std::filesystem::exists(Rewrite_Journal_Path(path)));
+        ASSERT_NE(Read_File_Bytes(path), old_file) << "the new text is in, the length still old";
+    }
+
     // Opens the recording as the program does and checks that it holds one header whole.
     void expect_old_or_new_header(const std::string& context) {
         cls_AVI_handler reader;
@@ -81,13 +155,17 @@ TEST_F(HeaderRewriteFailureTest, EveryFailedWriteLeavesTheOldHeaderAndTheCallerI
         // the old one was put back at once, with the journal gone.
         EXPECT_EQ(Read_File_Bytes(path), written ? new_file : old_file);
         EXPECT_EQ(take_error_reports().size(), written ? 0u : 1u);
-        EXPECT_FALSE(std::filesystem::exists(Rewrite_Journal_Path(path)));
+        // A journal stays only when its removal failed after the new header was in.
+        if (!written) {
+            EXPECT_FALSE(std::filesystem::exists(Rewrite_Journal_Path(path)));
+        }
         if (!writes.failed()) {
             EXPECT_TRUE(written);
             EXPECT_GE(n, 6) << "reserve, journal, write, flush, ...";
             break;
         }
         expect_old_or_new_header("after failing call " + std::to_string(n));
+        EXPECT_EQ(Read_File_Bytes(path), written ? new_file : old_file) << "a rewrite reported done stays done";
         Write_File_Bytes(path, old_file);
     }
 }
@@ -103,6 +181,9 @@ TEST_F(HeaderRewriteFailureTest, WhenTheDiskStaysBrokenTheNextOpenPutsTheOldHead
             break;
         }
         expect_old_or_new_header("after failing calls from " + std::to_string(n));
+        if (written) {
+            EXPECT_EQ(Read_File_Bytes(path), new_file) << "a rewrite reported done stays done";
+        }
         Write_File_Bytes(path, old_file);
     }
 }
@@ -115,6 +196,68 @@ TEST_F(HeaderRewriteFailureTest, AFullDiskRefusesTheRewriteBeforeAnyByteIsWritte
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_NE(reports[0].find("error description: 61, Disk full"), std::string::npos) << reports[0];
     EXPECT_EQ(Read_File_Bytes(path), old_file);
+}
+
+TEST_F(HeaderRewriteFailureTest, WithoutRoomOrReservationTheRefusedRewriteLeavesNothingToPutBack) {
+    // The old text with its zero bytes ends in the file's first blocks; the longer new text
+    // reaches into blocks that were never written.
+    const int64_t old_text_end = 20 + LE32_At(old_file, 12) + QD_Header_Padding;
+    Full_Disk_Without_Reservation ext2(path, (old_text_end + 4095) / 4096 * 4096, QD_Marker_Offset);
+    EXPECT_FALSE(rewrite_through(ext2));
+    const std::vector<std::string> reports = take_error_reports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].find("61, Disk full"), std::string::npos) << reports[0];
+    EXPECT_EQ(Read_File_Bytes(path), old_file);
+    EXPECT_FALSE(std::filesystem::exists(Rewrite_Journal_Path(path))) << "the old bytes are back without a write into the stretch";
+    platform::ScopedSeam<platform::FileWrites> seam(&ext2);
+    cls_AVI_handler reader;
+    EXPECT_TRUE(reader.Open_File(path)) << "and no open says the header was left half-written";
+    EXPECT_EQ(reader.Event_name(), "Old heat");
+}
+
+TEST_F(HeaderRewriteFailureTest, ARewriteReportedDoneStaysDoneWhenItsJournalCannotBeRemoved) {
+    Failing_Removals removals_fail;
+    EXPECT_TRUE(rewrite_through(removals_fail));
+    ASSERT_TRUE(std::filesystem::exists(Rewrite_Journal_Path(path)));
+    expect_old_or_new_header("opened after the rewrite");
+    EXPECT_EQ(Read_File_Bytes(path), new_file);
+}
+
+TEST_F(HeaderRewriteFailureTest, AJournalIsNeverAppliedToAFileThatTookTheRecordingsPlace) {
+    // Each way is told apart by another part of the journal's tie to its file: the inode, the
+    // length, the frames after the header.
+    struct Replacement {
+        const char* how;
+        int64_t frames;
+        bool later_heat;  // else the same frames under another header
+        bool renamed;     // else copied into the recording's file
+    };
+    const Replacement replacements[] = {
+        {"the same frames under another header renamed over it", 2, false, true},
+        {"the same frames and one more copied into it", 3, false, false},
+        {"another heat of the same length copied into it", 2, true, false},
+    };
+    for (const Replacement& replacement : replacements) {
+        SCOPED_TRACE(replacement.how);
+        Write_File_Bytes(path, old_file);
+        leave_journal_behind();
+        tools::Recording_Spec other = Quick_Plan(replacement.frames, 1, Other_Heat());
+        if (replacement.later_heat) other.clock.first_time_of_day += 3600000;
+        const std::string other_path = temp_path("other.qd2");
+        tools::Write_QD_Recording(other_path, other);
+        const std::string other_bytes = Read_File_Bytes(other_path);
+        if (replacement.frames == 2) {
+            ASSERT_EQ(other_bytes.size(), old_file.size());
+        }
+        if (replacement.renamed)
+            std::filesystem::rename(other_path, path);
+        else
+            Write_File_Bytes(path, other_bytes);
+        Expect_Journal_Set_Aside(dialogs, path, other_bytes);
+        cls_AVI_handler reader;
+        ASSERT_TRUE(reader.Open_File(path));
+        EXPECT_EQ(reader.Event_name(), "Other heat");
+    }
 }
 
 TEST_F(HeaderRewriteFailureTest, AKilledProgramLeavesAHeaderThatTheNextOpenCompletes) {
