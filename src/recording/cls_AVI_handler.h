@@ -113,8 +113,10 @@ public:
     // Reads the qd file header and loads the header document from the XML text after it.
     void Get_QDX_header();
     // Writes the vdv header record back at the start of the open vdv file. A failure, as well as
-    // an open file that is no vdv recording (whose first bytes are its own header), is shown in
-    // a message box and nothing is written. True when the record was written.
+    // an open file that is no vdv recording (whose first bytes are its own header) and a file
+    // that does not hold the whole record before its first frame (a shorter record, or a file
+    // shorter than the record), is shown in a message box and nothing is written. True when the
+    // record was written.
     bool Rewrite_DV_header();
     // Fills the stream table of streams 1 to Num_Video_streams from the header document.
     void Read_Stream_Info();
@@ -897,6 +899,8 @@ private:
     void Forget_Previous_Recording();
     bool Open_QD_File(const std::string& path);
     bool Open_VDV_File(const std::string& path);
+    // Error 5 unless the open vdv file holds the whole header record before its first frame.
+    void Require_Room_For_VDV_Record() const;
     bool Open_AVI_File(const std::string& path);
     bool Open_Raw_DV_File(const std::string& path);
     void Make_Display_Resources(const std::string& path);

@@ -79,10 +79,22 @@ bool cls_AVI_handler::Rewrite_DV_header() {
               // would destroy it.
               Require_Open_Kind(Recording_Kind::VDV, "vdv");
               if (m_Read_only) Raise(errPermissionDenied);
+              Require_Room_For_VDV_Record();
               m_file.write_at(0, m_VDV_header.bytes.data(), m_VDV_header.bytes.size());
               m_file.flush();
               return true;
           });
+}
+
+void cls_AVI_handler::Require_Room_For_VDV_Record() const {
+    // The whole record is written: it would run into frame 1 of a file whose frames begin
+    // earlier, and would make a shorter file longer.
+    constexpr auto record = static_cast<int64_t>(VDV_header::Size);
+    if (m_VDV_header.Record_Length() < record)
+        Raise(errInvalidCall, "The first frame begins at byte " + std::to_string(m_VDV_header.Record_Length()) +
+                                  ", inside the " + std::to_string(record) + "-byte header record");
+    if (m_file.size() < record)
+        Raise(errInvalidCall, "The file is shorter than its " + std::to_string(record) + "-byte header record");
 }
 
 void cls_AVI_handler::Get_QDX_header() {
