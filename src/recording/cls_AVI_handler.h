@@ -805,7 +805,9 @@ public:
     // which Read_Frame copies into the text buffer. A text is written into a chunk only when it
     // fits into the chunk's own data (its index length); one that does not is refused with a
     // message ("Text buffer overflow at rewrite!") and the file stays as it was. The chunk must
-    // be where the index says, with the index's chunk id there.
+    // be where the index says, with the index's chunk id there: reading and writing find it the
+    // same way, from the base the index's offsets count from ("movi" or the start of the file).
+    // A frame whose text chunk is not there leaves the text buffer empty.
 
     // Reads frame `Frameno` of stream 1 and gives the length and first byte of its DV data in the
     // buffer (0 and null when none).
@@ -967,8 +969,13 @@ private:
 
     // ==== Text stream internals (cls_AVI_handler_description.cpp) ====
     // Offset of the header of text chunk `frame` (1-based; error 9 when there is none), checked
-    // to carry the index's chunk id (error 5 otherwise).
+    // to carry the index's chunk id (error 5 otherwise). Reading and writing a text both find
+    // the chunk here.
     int64_t Text_Chunk_Offset(int32_t frame) const;
+    // The same for an entry that exists; nothing when the chunk there lacks the chunk id.
+    std::optional<int64_t> Find_Text_Chunk(int32_t frame) const;
+    // Fills the text buffer from frame `frame`'s text chunk; empty when it has none.
+    void Read_Text_Chunk(int32_t frame);
     bool Text_Fits(uint32_t chunk_length, int64_t needed) const;
 
     // ==== Property internals (cls_AVI_handler_properties*.cpp) ====

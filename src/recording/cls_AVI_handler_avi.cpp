@@ -236,7 +236,6 @@ bool cls_AVI_handler::Read_AVI_Frame(int32_t frame) {
     frame = std::min(frame, static_cast<int32_t>(m_Video_Index.size()));
     if (frame < 1) Raise(errSubscript);
     const cls_IDX& entry = m_Video_Index[static_cast<size_t>(frame - 1)];
-    const int64_t movi = AVI_Info().MovieOffset();
     m_Frame_Length = entry.dwChunkLength;
     m_Chunk_Offset = Video_Chunk_Offset(entry);
     // A dropped frame: the frame before stays in the buffer.
@@ -259,12 +258,7 @@ bool cls_AVI_handler::Read_AVI_Frame(int32_t frame) {
     m_Frame_Data_Ptr = m_Chunk_Buffer.data() + 8;
     m_Frame_Data_Length = m_Frame_Length;
 
-    if (Has_Text_Stream() && static_cast<size_t>(frame) <= m_Second_Index.size()) {
-        const cls_IDX& text = m_Second_Index[static_cast<size_t>(frame - 1)];
-        m_Text_Chunk_Pos = text.dwChunkOffset + movi + 9;
-        m_Text_Chunk_Length = text.dwChunkLength;
-        m_Text_Buffer = m_file.read_bytes(m_Text_Chunk_Pos - 1, m_Text_Chunk_Length);
-    }
+    if (Has_Text_Stream()) Read_Text_Chunk(frame);
     m_Frame_in_store = frame;
     No_Capture_Record();
     if (m_num_frames > 0) m_Percentage = CLng(frame * 100.0 / m_num_frames);
