@@ -36,6 +36,17 @@ std::string Read_QDXM_Text(const Binary_File& file, int64_t qdxm_pos) {
     return Latin1_To_Utf8(text.substr(0, text.find('\0')));
 }
 
+bool Chunk_Walk_Reaches(const Binary_File& file, int64_t offset) {
+    // The walk Parse_Chunks makes, up to `offset`: it must land there exactly.
+    int64_t next = 12;
+    const Chunk_Walk_End end = Walk_RIFF_Chunks(file, 12, offset + 1, Odd_Chunk_Size::As_Written,
+                                                [&](const RIFF_Chunk& chunk) {
+                                                    next = chunk.data() + chunk.span;
+                                                    return Chunk_Step::Over;
+                                                });
+    return end == Chunk_Walk_End::Limit && next == offset;
+}
+
 AVI_Chunk_Positions Parse_Chunks(const Binary_File& file) {
     Trace_Line("*cls_AVI_handler, ParseChunks");
     AVI_Chunk_Positions found;

@@ -68,4 +68,9 @@ AVI_Chunk_Positions Parse_Chunks(const Binary_File& file);
 // Latin-1 on disk; never more than the file holds.
 std::string Read_QDXM_Text(const Binary_File& file, int64_t qdxm_pos);
 
+// Whether the walk of Parse_Chunks reaches the chunk header at `offset` (from 0; the end of the
+// file, where a chunk is appended): false when a chunk on the way claims more bytes than lie
+// before it, or when the file holds no whole chunk header on the way.
+bool Chunk_Walk_Reaches(const Binary_File& file, int64_t offset);
+
 }  // namespace kv

@@ -596,8 +596,10 @@ public:
     //
     // A chunk is appended at the end of the file, which must be where the AVI's RIFF chunk ends:
     // a file with further RIFF chunks after the first (one size for all would swallow them) or
-    // one cut short is refused with a message and stays as it was. The RIFF size then becomes the
-    // file's length less 8, in the file and in the object.
+    // one cut short is refused with a message and stays as it was. So is a file whose walk over
+    // its chunks does not arrive there (a chunk, such as the header list, claims more bytes than
+    // it holds): no open would find the new chunk. The RIFF size then becomes the file's length
+    // less 8, in the file and in the object.
 
     // Appends a "VNHD" chunk holding an empty vdv header record ("VNDV", record length 21974).
     // True when appended.
