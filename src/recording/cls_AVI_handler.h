@@ -110,7 +110,10 @@ public:
 
     // ---- qd and vdv files (cls_AVI_handler_qd.cpp) ----
 
-    // Reads the qd file header and loads the header document from the XML text after it.
+    // Reads the qd file header and loads the header document from the XML text after it. A text
+    // longer than any recording's header (Largest_Header_Text) is not loaded: that refusal
+    // (error 5) passes to the caller, which ends an open with its one message; other failures
+    // go to the error report.
     void Get_QDX_header();
     // Writes the vdv header record back at the start of the open vdv file. A failure, as well as
     // an open file that is no vdv recording (whose first bytes are its own header) and a file
@@ -163,9 +166,11 @@ public:
     // ---- AVI and raw DV containers (cls_AVI_handler_avi.cpp) ----
 
     // Walks the AVI file's top-level chunks, noting the capture station's chunks and loading the
-    // header document from a "QDXM" chunk.
+    // header document from a "QDXM" chunk. A header text longer than any recording's header
+    // (Largest_Header_Text) is refused with error 5 and not loaded; an open then ends with its
+    // message.
     void Parse_Chunks();
-    // Loads the header document from the "QDXM" chunk.
+    // Loads the header document from the "QDXM" chunk; refuses a text that long the same way.
     void read_AVI_XML_string();
     // Reads the standard header block (RIFF, hdrl, avih, main header, first strl, strh, strf).
     void Read_Headers();

@@ -7,6 +7,7 @@
 #include "recording/AVI_index.h"
 #include "recording/Timecode_module.h"
 #include "recording/clsAVIInfo.h"
+#include "recording/header_text.h"
 #include "support/errors.h"
 #include "support/file_helpers.h"
 #include "support/globals.h"
@@ -112,13 +113,16 @@ bool cls_AVI_handler::Open_AVI_File(const std::string& path) {
 
 void cls_AVI_handler::Parse_Chunks() {
     m_Chunk_Positions = kv::Parse_Chunks(m_file);
+    if (m_Chunk_Positions.QDXM_Text_Too_Long) Refuse_Oversized_Header_Text();
     if (m_Chunk_Positions.QDXM_Text) Load_AVI_Header_Text(*m_Chunk_Positions.QDXM_Text);
     m_Chunk_Positions.QDXM_Text.reset();  // the document holds it now
 }
 
 void cls_AVI_handler::read_AVI_XML_string() {
     if (m_Chunk_Positions.QDXM_Pos <= 0) return;
-    Load_AVI_Header_Text(Read_QDXM_Text(m_file, m_Chunk_Positions.QDXM_Pos));
+    const std::optional<std::string> text = Read_QDXM_Text(m_file, m_Chunk_Positions.QDXM_Pos);
+    if (!text) Refuse_Oversized_Header_Text();
+    Load_AVI_Header_Text(*text);
 }
 
 void cls_AVI_handler::Load_AVI_Header_Text(const std::string& text) { Header_Document().XML_string(text); }
