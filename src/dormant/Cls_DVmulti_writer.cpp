@@ -67,7 +67,11 @@ void Cls_DVmulti_writer::Write_Body(std::span<Capture_Buffers* const> captures, 
     const int32_t buffers = captures.front()->Buff_num();
     if (buffers <= 0) return;
 
-    const int64_t frames_before = Frames_In_File(cameras);
+    // The record to write: a new file's is the writer's own; in a file that holds one already,
+    // only the counts, the start and the marker are this call's, and everything else in it (heat
+    // entries another writer stored, the clip's selection) stays as the file has it.
+    VDV_header record;
+    const int64_t frames_before = Frames_In_File(cameras, record);
     int64_t position = Record_Bytes + frames_before * cameras * Frame_Bytes;
     bool marker_found = false;
     bool marker_too_far = false;
@@ -78,17 +82,17 @@ void Cls_DVmulti_writer::Write_Body(std::span<Capture_Buffers* const> captures, 
         for (int16_t c = 0; c < cameras; ++c) {
             const std::span<const uint8_t> buffer = captures[static_cast<size_t>(c)]->get_Buffaddr(d);
             if (buffer.size() < frame.size()) Raise(errSubscript);
-            const DV_extra_data record = Capture_Record_Of(buffer);
-            if (!Has_Tag(record)) {
+            const DV_extra_data capture = Capture_Record_Of(buffer);
+            if (!Has_Tag(capture)) {
                 MsgBox("SSCD fail", platform::vbOKOnly);
             } else {
-                if (record.Started_count() > 0 && first_started == 0) first_started = d;
-                if (record.Marker_flag()) {
+                if (capture.Started_count() > 0 && first_started == 0) first_started = d;
+                if (capture.Marker_flag()) {
                     marker_found = true;
                     if (field > INT16_MAX)
                         marker_too_far = true;
                     else
-                        m_header.Marker_Field(static_cast<int16_t>(field));
+                        record.Marker_Field(static_cast<int16_t>(field));
                 }
             }
             std::memcpy(frame.data(), buffer.data(), frame.size());
@@ -99,35 +103,42 @@ void Cls_DVmulti_writer::Write_Body(std::span<Capture_Buffers* const> captures, 
         }
     }
 
-    if (first_started > 0 && (!append || m_header.Heat_Start_Field() == 0))
-        m_header.Heat_Start_Field(to_int32(2 * (frames_before + first_started)));
-    m_header.Stream_Count(cameras);
-    m_header.Frame_Count(to_int32(frames_before + buffers));
-    m_file.write_at(0, m_header.bytes.data(), m_header.bytes.size());
+    // A new file's start field is 0: a new recording takes its own start.
+    if (first_started > 0 && record.Heat_Start_Field() == 0)
+        record.Heat_Start_Field(to_int32(2 * (frames_before + first_started)));
+    record.Stream_Count(cameras);
+    record.Frame_Count(to_int32(frames_before + buffers));
+    m_file.write_at(0, record.bytes.data(), record.bytes.size());
+    Take_Counts_And_Fields(record);
     if (!append && (first_started > 0 || marker_found))
         Trace_Line("*Write_DV_streams2, rewritten DV_header ++++++++++++++++++++++++++");
     m_file.close();
     if (marker_too_far) Raise(errOverflow, "Marker beyond field 32767 not stored");
 }
 
-int64_t Cls_DVmulti_writer::Frames_In_File(int16_t streams) {
+int64_t Cls_DVmulti_writer::Frames_In_File(int16_t streams, VDV_header& record) {
     if (m_file_length == 0) {
         // A new recording: its record comes first, and its start and marker are its own.
-        m_header.Heat_Start_Field(0);
-        m_header.Marker_Field(0);
-        m_header.Stream_Count(streams);
-        m_header.Frame_Count(0);
-        m_file.write_at(0, m_header.bytes.data(), m_header.bytes.size());
+        record = m_header;
+        record.Heat_Start_Field(0);
+        record.Marker_Field(0);
+        record.Stream_Count(streams);
+        record.Frame_Count(0);
+        m_file.write_at(0, record.bytes.data(), record.bytes.size());
         return 0;
     }
-    VDV_header in_file;
-    if (m_file.read_filled(0, in_file.bytes.data(), in_file.bytes.size()) < in_file.bytes.size() ||
-        in_file.Magic() != "VNDV" || in_file.Record_Length() != Record_Bytes || in_file.Stream_Count() != streams)
+    if (m_file.read_filled(0, record.bytes.data(), record.bytes.size()) < record.bytes.size() ||
+        record.Magic() != "VNDV" || record.Record_Length() != Record_Bytes || record.Stream_Count() != streams)
         Raise(errInvalidCall, "The file is no recording of " + std::to_string(streams) + " camera streams");
-    m_header.Heat_Start_Field(in_file.Heat_Start_Field());
-    m_header.Marker_Field(in_file.Marker_Field());
     // Only whole frames of every stream count: a part left by a write that failed is overwritten.
     return (m_file_length - Record_Bytes) / (streams * Frame_Bytes);
+}
+
+void Cls_DVmulti_writer::Take_Counts_And_Fields(const VDV_header& record) {
+    m_header.Stream_Count(record.Stream_Count());
+    m_header.Frame_Count(record.Frame_Count());
+    m_header.Heat_Start_Field(record.Heat_Start_Field());
+    m_header.Marker_Field(record.Marker_Field());
 }
 
 void Cls_DVmulti_writer::Set_Heat_start() { m_heat_start_tick = Get_Mill_Tick(); }

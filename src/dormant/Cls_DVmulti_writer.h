@@ -8,7 +8,10 @@
 // record length, stream count, frame count per stream, the heat's start field, the marker
 // field and the heat block) comes first and the frames follow it. Every call, appending or
 // not, writes the record with the counts of what the file now holds, so a recording written as
-// one call or as a first call and appending calls opens with all its frames.
+// one call or as a first call and appending calls opens with all its frames. A new file gets
+// the writer's whole record; in a file that holds one, a call changes only the counts, the start
+// and the marker, so heat entries that another writer stored and the clip's selection that the
+// recording object stored stay.
 #include "recording/binary_file.h"
 #include "recording/qd_file_records.h"
 
@@ -94,9 +97,12 @@ public:
 
 private:
     void Write_Body(std::span<Capture_Buffers* const> captures, bool append);
-    // The frames per stream that the open file holds whole behind its header record; writes
-    // the record into a file that is still empty.
-    int64_t Frames_In_File(int16_t streams);
+    // The frames per stream that the open file holds whole behind its header record, and in
+    // `record` the record to update: the one the file holds, or for a file that is still empty
+    // the writer's own, which is then written into it.
+    int64_t Frames_In_File(int16_t streams, VDV_header& record);
+    // The object's record takes the counts, the start and the marker the file was given.
+    void Take_Counts_And_Fields(const VDV_header& record);
 
     DVmulti_writer_Events* m_events;
     std::string m_DV_Comment_Text;

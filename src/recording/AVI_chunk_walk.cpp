@@ -1,6 +1,7 @@
 #include "recording/AVI_chunk_walk.h"
 
 #include "recording/binary_file.h"
+#include "recording/header_text.h"
 #include "support/little_endian.h"
 #include "support/text_codec.h"
 #include "support/trace.h"
@@ -28,12 +29,23 @@ Chunk_Walk_End Walk_RIFF_Chunks(const Binary_File& file, int64_t start, int64_t 
     return Chunk_Walk_End::Limit;
 }
 
-std::string Read_QDXM_Text(const Binary_File& file, int64_t qdxm_pos) {
+std::optional<std::string> Read_QDXM_Text(const Binary_File& file, int64_t qdxm_pos) {
     uint8_t header[8];
-    if (file.read_at(qdxm_pos - 1, header, 8) < 8) return {};
-    const std::vector<uint8_t> data = file.read_bytes(qdxm_pos - 1 + 8, LE32(header + 4));
-    std::string text(data.begin(), data.end());
-    return Latin1_To_Utf8(text.substr(0, text.find('\0')));
+    if (file.read_at(qdxm_pos - 1, header, 8) < 8) return std::string();
+    const std::optional<std::string> text = Read_Header_Text(file, qdxm_pos - 1 + 8, LE32(header + 4));
+    if (!text) return std::nullopt;
+    return Latin1_To_Utf8(*text);
+}
+
+bool Chunk_Walk_Reaches(const Binary_File& file, int64_t offset) {
+    // The walk Parse_Chunks makes, up to `offset`: it must land there exactly.
+    int64_t next = 12;
+    const Chunk_Walk_End end = Walk_RIFF_Chunks(file, 12, offset + 1, Odd_Chunk_Size::As_Written,
+                                                [&](const RIFF_Chunk& chunk) {
+                                                    next = chunk.data() + chunk.span;
+                                                    return Chunk_Step::Over;
+                                                });
+    return end == Chunk_Walk_End::Limit && next == offset;
 }
 
 AVI_Chunk_Positions Parse_Chunks(const Binary_File& file) {
@@ -49,6 +61,7 @@ AVI_Chunk_Positions Parse_Chunks(const Binary_File& file) {
             if (id == "QDXM") {
                 found.QDXM_Pos = p;
                 found.QDXM_Text = Read_QDXM_Text(file, p);
+                found.QDXM_Text_Too_Long = !found.QDXM_Text;
             } else if (id == "VNHD") {
                 found.VNHD_Pos = p;
             } else if (id == "idx1") {

@@ -52,8 +52,10 @@ struct AVI_Chunk_Positions {
     int64_t idx1_Pos = 0;
     // Position of the data of the last "JUNK" or "JUNQ" chunk.
     int64_t JUNK_pos = 0;
-    // The text of the last QDXM chunk met (UTF-8), to be loaded into the header document.
+    // The text of the last QDXM chunk met (UTF-8), to be loaded into the header document;
+    // nothing, and QDXM_Text_Too_Long set, when that text is longer than any recording's header.
     std::optional<std::string> QDXM_Text;
+    bool QDXM_Text_Too_Long = false;
     // False when the walk stopped early: a chunk header beyond the end of the file or a failed
     // read. What was noted before stays.
     bool completed = false;
@@ -65,7 +67,13 @@ struct AVI_Chunk_Positions {
 AVI_Chunk_Positions Parse_Chunks(const Binary_File& file);
 
 // The text of the QDXM chunk whose header is at `qdxm_pos`: its data up to the first zero byte,
-// Latin-1 on disk; never more than the file holds.
-std::string Read_QDXM_Text(const Binary_File& file, int64_t qdxm_pos);
+// Latin-1 on disk; never more than the file holds. Nothing when the text is longer than any
+// recording's header (Largest_Header_Text, recording/header_text.h).
+std::optional<std::string> Read_QDXM_Text(const Binary_File& file, int64_t qdxm_pos);
+
+// Whether the walk of Parse_Chunks reaches the chunk header at `offset` (from 0; the end of the
+// file, where a chunk is appended): false when a chunk on the way claims more bytes than lie
+// before it, or when the file holds no whole chunk header on the way.
+bool Chunk_Walk_Reaches(const Binary_File& file, int64_t offset);
 
 }  // namespace kv

@@ -110,11 +110,16 @@ public:
 
     // ---- qd and vdv files (cls_AVI_handler_qd.cpp) ----
 
-    // Reads the qd file header and loads the header document from the XML text after it.
+    // Reads the qd file header and loads the header document from the XML text after it. A text
+    // longer than any recording's header (Largest_Header_Text) is not loaded: that refusal
+    // (error 5) passes to the caller, which ends an open with its one message; other failures
+    // go to the error report.
     void Get_QDX_header();
     // Writes the vdv header record back at the start of the open vdv file. A failure, as well as
-    // an open file that is no vdv recording (whose first bytes are its own header), is shown in
-    // a message box and nothing is written. True when the record was written.
+    // an open file that is no vdv recording (whose first bytes are its own header) and a file
+    // that does not hold the whole record before its first frame (a shorter record, or a file
+    // shorter than the record), is shown in a message box and nothing is written. True when the
+    // record was written.
     bool Rewrite_DV_header();
     // Fills the stream table of streams 1 to Num_Video_streams from the header document.
     void Read_Stream_Info();
@@ -161,9 +166,11 @@ public:
     // ---- AVI and raw DV containers (cls_AVI_handler_avi.cpp) ----
 
     // Walks the AVI file's top-level chunks, noting the capture station's chunks and loading the
-    // header document from a "QDXM" chunk.
+    // header document from a "QDXM" chunk. A header text longer than any recording's header
+    // (Largest_Header_Text) is refused with error 5 and not loaded; an open then ends with its
+    // message.
     void Parse_Chunks();
-    // Loads the header document from the "QDXM" chunk.
+    // Loads the header document from the "QDXM" chunk; refuses a text that long the same way.
     void read_AVI_XML_string();
     // Reads the standard header block (RIFF, hdrl, avih, main header, first strl, strh, strf).
     void Read_Headers();
@@ -594,8 +601,10 @@ public:
     //
     // A chunk is appended at the end of the file, which must be where the AVI's RIFF chunk ends:
     // a file with further RIFF chunks after the first (one size for all would swallow them) or
-    // one cut short is refused with a message and stays as it was. The RIFF size then becomes the
-    // file's length less 8, in the file and in the object.
+    // one cut short is refused with a message and stays as it was. So is a file whose walk over
+    // its chunks does not arrive there (a chunk, such as the header list, claims more bytes than
+    // it holds): no open would find the new chunk. The RIFF size then becomes the file's length
+    // less 8, in the file and in the object.
 
     // Appends a "VNHD" chunk holding an empty vdv header record ("VNDV", record length 21974).
     // True when appended.
@@ -803,7 +812,9 @@ public:
     // which Read_Frame copies into the text buffer. A text is written into a chunk only when it
     // fits into the chunk's own data (its index length); one that does not is refused with a
     // message ("Text buffer overflow at rewrite!") and the file stays as it was. The chunk must
-    // be where the index says, with the index's chunk id there.
+    // be where the index says, with the index's chunk id there: reading and writing find it the
+    // same way, from the base the index's offsets count from ("movi" or the start of the file).
+    // A frame whose text chunk is not there leaves the text buffer empty.
 
     // Reads frame `Frameno` of stream 1 and gives the length and first byte of its DV data in the
     // buffer (0 and null when none).
@@ -897,6 +908,8 @@ private:
     void Forget_Previous_Recording();
     bool Open_QD_File(const std::string& path);
     bool Open_VDV_File(const std::string& path);
+    // Error 5 unless the open vdv file holds the whole header record before its first frame.
+    void Require_Room_For_VDV_Record() const;
     bool Open_AVI_File(const std::string& path);
     bool Open_Raw_DV_File(const std::string& path);
     void Make_Display_Resources(const std::string& path);
@@ -963,8 +976,13 @@ private:
 
     // ==== Text stream internals (cls_AVI_handler_description.cpp) ====
     // Offset of the header of text chunk `frame` (1-based; error 9 when there is none), checked
-    // to carry the index's chunk id (error 5 otherwise).
+    // to carry the index's chunk id (error 5 otherwise). Reading and writing a text both find
+    // the chunk here.
     int64_t Text_Chunk_Offset(int32_t frame) const;
+    // The same for an entry that exists; nothing when the chunk there lacks the chunk id.
+    std::optional<int64_t> Find_Text_Chunk(int32_t frame) const;
+    // Fills the text buffer from frame `frame`'s text chunk; empty when it has none.
+    void Read_Text_Chunk(int32_t frame);
     bool Text_Fits(uint32_t chunk_length, int64_t needed) const;
 
     // ==== Property internals (cls_AVI_handler_properties*.cpp) ====

@@ -7,6 +7,7 @@
 #include "recording/AVI_index.h"
 #include "recording/Timecode_module.h"
 #include "recording/clsAVIInfo.h"
+#include "recording/header_text.h"
 #include "support/errors.h"
 #include "support/file_helpers.h"
 #include "support/globals.h"
@@ -112,13 +113,16 @@ bool cls_AVI_handler::Open_AVI_File(const std::string& path) {
 
 void cls_AVI_handler::Parse_Chunks() {
     m_Chunk_Positions = kv::Parse_Chunks(m_file);
+    if (m_Chunk_Positions.QDXM_Text_Too_Long) Refuse_Oversized_Header_Text();
     if (m_Chunk_Positions.QDXM_Text) Load_AVI_Header_Text(*m_Chunk_Positions.QDXM_Text);
     m_Chunk_Positions.QDXM_Text.reset();  // the document holds it now
 }
 
 void cls_AVI_handler::read_AVI_XML_string() {
     if (m_Chunk_Positions.QDXM_Pos <= 0) return;
-    Load_AVI_Header_Text(Read_QDXM_Text(m_file, m_Chunk_Positions.QDXM_Pos));
+    const std::optional<std::string> text = Read_QDXM_Text(m_file, m_Chunk_Positions.QDXM_Pos);
+    if (!text) Refuse_Oversized_Header_Text();
+    Load_AVI_Header_Text(*text);
 }
 
 void cls_AVI_handler::Load_AVI_Header_Text(const std::string& text) { Header_Document().XML_string(text); }
@@ -236,7 +240,6 @@ bool cls_AVI_handler::Read_AVI_Frame(int32_t frame) {
     frame = std::min(frame, static_cast<int32_t>(m_Video_Index.size()));
     if (frame < 1) Raise(errSubscript);
     const cls_IDX& entry = m_Video_Index[static_cast<size_t>(frame - 1)];
-    const int64_t movi = AVI_Info().MovieOffset();
     m_Frame_Length = entry.dwChunkLength;
     m_Chunk_Offset = Video_Chunk_Offset(entry);
     // A dropped frame: the frame before stays in the buffer.
@@ -259,12 +262,7 @@ bool cls_AVI_handler::Read_AVI_Frame(int32_t frame) {
     m_Frame_Data_Ptr = m_Chunk_Buffer.data() + 8;
     m_Frame_Data_Length = m_Frame_Length;
 
-    if (Has_Text_Stream() && static_cast<size_t>(frame) <= m_Second_Index.size()) {
-        const cls_IDX& text = m_Second_Index[static_cast<size_t>(frame - 1)];
-        m_Text_Chunk_Pos = text.dwChunkOffset + movi + 9;
-        m_Text_Chunk_Length = text.dwChunkLength;
-        m_Text_Buffer = m_file.read_bytes(m_Text_Chunk_Pos - 1, m_Text_Chunk_Length);
-    }
+    if (Has_Text_Stream()) Read_Text_Chunk(frame);
     m_Frame_in_store = frame;
     No_Capture_Record();
     if (m_num_frames > 0) m_Percentage = CLng(frame * 100.0 / m_num_frames);

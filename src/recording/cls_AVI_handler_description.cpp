@@ -100,17 +100,36 @@ std::string cls_AVI_handler::Property_String() {
 
 // ---- The AVI text stream ----
 
-int64_t cls_AVI_handler::Text_Chunk_Offset(int32_t frame) const {
-    if (frame < 1 || static_cast<size_t>(frame) > m_Second_Index.size()) Raise(errSubscript);
+std::optional<int64_t> cls_AVI_handler::Find_Text_Chunk(int32_t frame) const {
     const cls_IDX& entry = m_Second_Index[static_cast<size_t>(frame - 1)];
-    // The chunk counts from the index's base, like the video chunks; a text is never written
-    // where the index's chunk is not.
+    // The chunk counts from the index's base, like the video chunks, whether the index holds
+    // offsets from "movi" or from the start of the file; a text is never read or written where
+    // the index's chunk is not.
     const int64_t offset = Video_Chunk_Offset(entry);
     char code[4] = {};
     if (offset < 0 || m_file.read_at(offset, code, sizeof code) < sizeof code ||
         std::string(code, sizeof code) != entry.ckid)
-        Raise(errInvalidCall, "No text chunk where the index puts frame " + std::to_string(frame) + "'s");
+        return std::nullopt;
     return offset;
+}
+
+int64_t cls_AVI_handler::Text_Chunk_Offset(int32_t frame) const {
+    if (frame < 1 || static_cast<size_t>(frame) > m_Second_Index.size()) Raise(errSubscript);
+    const std::optional<int64_t> offset = Find_Text_Chunk(frame);
+    if (!offset) Raise(errInvalidCall, "No text chunk where the index puts frame " + std::to_string(frame) + "'s");
+    return *offset;
+}
+
+void cls_AVI_handler::Read_Text_Chunk(int32_t frame) {
+    m_Text_Buffer.clear();
+    m_Text_Chunk_Pos = 0;
+    m_Text_Chunk_Length = 0;
+    if (frame < 1 || static_cast<size_t>(frame) > m_Second_Index.size()) return;
+    const std::optional<int64_t> chunk = Find_Text_Chunk(frame);
+    if (!chunk) return;
+    m_Text_Chunk_Pos = *chunk + 9;
+    m_Text_Chunk_Length = m_Second_Index[static_cast<size_t>(frame - 1)].dwChunkLength;
+    m_Text_Buffer = m_file.read_bytes(*chunk + 8, m_Text_Chunk_Length);
 }
 
 bool cls_AVI_handler::Text_Fits(uint32_t chunk_length, int64_t needed) const {

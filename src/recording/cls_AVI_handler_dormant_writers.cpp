@@ -73,12 +73,23 @@ bool cls_AVI_handler::Can_Append_Chunk() {
     const int64_t riff_end = 8 + int64_t{LE32(riff + 4)};
     const int64_t length = m_file.size();
     // Data of odd size is followed by one pad byte.
-    if (length == riff_end || (riff_end % 2 == 1 && length == riff_end + 1)) return true;
-    MsgBox("Can't append to " + m_File_name +
-               ": the file does not end where its RIFF chunk ends (it holds further RIFF chunks, or it is cut "
-               "short). Nothing was written.",
-           platform::vbOKOnly | platform::vbExclamation);
-    return false;
+    if (length != riff_end && !(riff_end % 2 == 1 && length == riff_end + 1)) {
+        MsgBox("Can't append to " + m_File_name +
+                   ": the file does not end where its RIFF chunk ends (it holds further RIFF chunks, or it is cut "
+                   "short). Nothing was written.",
+               platform::vbOKOnly | platform::vbExclamation);
+        return false;
+    }
+    // A chunk that no walk over the chunks finds would be appended for nothing: neither this
+    // object nor a later open would see it.
+    if (!Chunk_Walk_Reaches(m_file, length)) {
+        MsgBox("Can't append to " + m_File_name +
+                   ": its chunks do not lead to its end (a chunk claims more bytes than it holds), so the new chunk "
+                   "would never be found. Nothing was written.",
+               platform::vbOKOnly | platform::vbExclamation);
+        return false;
+    }
+    return true;
 }
 
 int64_t cls_AVI_handler::Append_Chunk(const char* code, const std::string& data) {

@@ -2,19 +2,14 @@
 // older vdv file (header record, frames).
 #include "recording/cls_AVI_handler.h"
 
+#include "recording/header_text.h"
+
 #include "support/errors.h"
 #include "support/trace.h"
 
 #include <algorithm>
 
 namespace kv {
-namespace {
-
-// The header text is read in steps, so that a length field however large takes no more memory
-// than the text up to its first zero byte (or the file) needs.
-constexpr size_t Header_Read_Step = 65536;
-
-}  // namespace
 
 bool cls_AVI_handler::Open_QD_File(const std::string& path) {
     Open_Binary(path);
@@ -79,13 +74,26 @@ bool cls_AVI_handler::Rewrite_DV_header() {
               // would destroy it.
               Require_Open_Kind(Recording_Kind::VDV, "vdv");
               if (m_Read_only) Raise(errPermissionDenied);
+              Require_Room_For_VDV_Record();
               m_file.write_at(0, m_VDV_header.bytes.data(), m_VDV_header.bytes.size());
               m_file.flush();
               return true;
           });
 }
 
+void cls_AVI_handler::Require_Room_For_VDV_Record() const {
+    // The whole record is written: it would run into frame 1 of a file whose frames begin
+    // earlier, and would make a shorter file longer.
+    constexpr auto record = static_cast<int64_t>(VDV_header::Size);
+    if (m_VDV_header.Record_Length() < record)
+        Raise(errInvalidCall, "The first frame begins at byte " + std::to_string(m_VDV_header.Record_Length()) +
+                                  ", inside the " + std::to_string(record) + "-byte header record");
+    if (m_file.size() < record)
+        Raise(errInvalidCall, "The file is shorter than its " + std::to_string(record) + "-byte header record");
+}
+
 void cls_AVI_handler::Get_QDX_header() {
+    bool oversized = false;
     guarded("Get_QDX_header of Class Module cls_AVI_handler", [&] {
         std::array<uint8_t, QDX_file_header::Size> bytes{};
         m_file.read_filled(0, bytes.data(), bytes.size());
@@ -95,18 +103,15 @@ void cls_AVI_handler::Get_QDX_header() {
         if (length <= 0) Raise(errSubscript);  // no text to size a buffer for
 
         // The text ends at its length, at the end of the file or at its first zero byte.
-        const int64_t end = std::min<int64_t>(int64_t{QDX_file_header::Size} + length, m_file.size());
-        std::string text;
-        for (int64_t offset = QDX_file_header::Size; offset < end;) {
-            const auto step = static_cast<size_t>(std::min<int64_t>(end - offset, Header_Read_Step));
-            const std::vector<uint8_t> part = m_file.read_bytes(offset, step);
-            const auto zero = std::find(part.begin(), part.end(), uint8_t{0});
-            text.append(part.begin(), zero);
-            if (zero != part.end() || part.size() < step) break;
-            offset += static_cast<int64_t>(step);
+        const std::optional<std::string> text = Read_Header_Text(m_file, QDX_file_header::Size, length);
+        if (!text) {
+            oversized = true;
+            return;
         }
-        Header_Document().Load_Latin1_Bytes(text);
+        Header_Document().Load_Latin1_Bytes(*text);
     });
+    // Passed to the caller, not reported here: an open ends with one message.
+    if (oversized) Refuse_Oversized_Header_Text();
 }
 
 void cls_AVI_handler::Read_Stream_Info() {

@@ -262,6 +262,57 @@ TEST_F(DVmultiWriterTest, AppendingCallsAddFramesAndCountFieldsFromTheStartOfThe
     EXPECT_EQ(record_in(path).Heat_Start_Field(), 10);
 }
 
+TEST_F(DVmultiWriterTest, AppendingCallsChangeOnlyTheCountsStartAndMarkerOfTheRecordInTheFile) {
+    Cls_DVmulti_writer writer;
+    writer.filename(path);
+    writer.Heat_ID(0, "Heat 1");
+    writer.Heat_Start(0, 1111);
+    auto first = cameras(1, 2);
+    write(writer, first, false);
+    // Another writer stores a heat entry and a correction, the recording object the selection.
+    {
+        VDV_header stored = record_in(path);
+        stored.Heat_ID_Bytes(1)[0] = 'B';
+        stored.Heat_Start_Tick(1, 2222);
+        stored.Heat_Start_Correction(1, -40);
+        std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+        file.write(reinterpret_cast<const char*>(stored.bytes.data()), static_cast<std::streamsize>(stored.bytes.size()));
+    }
+    {
+        cls_AVI_handler recording;
+        ASSERT_TRUE(recording.Open_File(path));
+        recording.Selection_start(3);
+        recording.Selection_end(4);
+    }
+    VDV_header expected = record_in(path);
+
+    // Appending calls of this writer, whose own record knows nothing of those, and of a new one
+    // with entries of its own.
+    auto marked = cameras(1, 2);
+    for (auto& camera : marked)
+        camera.record = [](int32_t b) {
+            tools::Capture_Record r;
+            r.started_count = 1;
+            r.marker_flag = b == 2;
+            return r;
+        };
+    write(writer, marked, true);
+    Cls_DVmulti_writer other;
+    other.filename(path);
+    other.Heat_ID(0, "Other");
+    other.Heat_Start(1, 3333);
+    auto more = cameras(1, 1);
+    write(other, more, true);
+
+    expected.Frame_Count(5);
+    expected.Heat_Start_Field(2 * 3);
+    expected.Marker_Field(2 * 4);
+    EXPECT_EQ(record_in(path).bytes, expected.bytes);
+    EXPECT_EQ(record_in(path).Heat_ID(0), "Heat 1");
+    EXPECT_EQ(record_in(path).Heat_Start_Correction(1), -40);
+    EXPECT_EQ(record_in(path).Selection_End(), 4);
+}
+
 TEST_F(DVmultiWriterTest, NothingIsWrittenWithoutCamerasOrBuffers) {
     Write_File_Bytes(path, "old");
     Cls_DVmulti_writer writer;

@@ -177,6 +177,50 @@ TEST_F(DescriptionTest, RewriteTextBufferRefusesAChunkTooShortForTheText) {
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(reader.text_adress()), 5), "short");
 }
 
+TEST_F(DescriptionTest, TextsAreReadAndWrittenInTheirOwnChunksWhicheverBaseTheIndexCountsFrom) {
+    using Base = cls_AVI_handler::Index_Base;
+    const std::vector<std::string> texts = {"frame one's text....", "frame two's text....", "frame three's text.."};
+    const struct {
+        const char* name;
+        bool absolute_index;
+        Base base;
+    } cases[] = {{"offsets from movi", false, Base::Movi_Relative}, {"offsets from the file's start", true, Base::Absolute}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        tools::AVI_Spec plan;
+        plan.frames = 3;
+        plan.text_for = [&](int64_t frame) { return texts.at(static_cast<size_t>(frame - 1)); };
+        plan.absolute_index = c.absolute_index;
+        const tools::AVI_Summary avi = tools::Write_DV_AVI(temp_path(c.absolute_index ? "absolute.avi" : "movi.avi"), plan);
+        const auto text_at = [&](int frame) { return static_cast<size_t>(avi.text_chunk_offsets[size_t(frame - 1)]) + 8; };
+        std::string expected = Read_File_Bytes(avi.path);
+
+        cls_AVI_handler recording;
+        ASSERT_TRUE(recording.Open_File(avi.path));
+        ASSERT_EQ(recording.AVI_Index_Base(), c.base);
+        ASSERT_TRUE(recording.Read_Frame(2, 1));
+        ASSERT_NE(recording.text_adress(), nullptr);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(recording.text_adress()), 20), texts[1]);
+        // Frame 2's text into frame 3's chunk, then 4 bytes into frame 1's.
+        EXPECT_TRUE(recording.Rewrite_Text_Buffer(3));
+        expected.replace(text_at(3), 20, texts[1]);
+        ASSERT_TRUE(recording.Read_Frame(1, 1));
+        EXPECT_TRUE(recording.Put_Text_buffer(Bytes_Of("new")));
+        expected.replace(text_at(1) + 4, 3, "new");
+        EXPECT_EQ(Read_File_Bytes(avi.path), expected);
+
+        int32_t length = 0;
+        const uint8_t* address = nullptr;
+        recording.Get_Text_buffer(3, length, address);
+        ASSERT_EQ(length, 20);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(address), 20), "01db" + LE32_Bytes(20) + "frame two's ");
+        cls_AVI_handler reader;
+        ASSERT_TRUE(reader.Open_File(avi.path));
+        ASSERT_TRUE(reader.Read_Frame(3, 1));
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(reader.text_adress()), 20), texts[1]);
+    }
+}
+
 TEST_F(DescriptionTest, ATextIsNeverWrittenWhereTheIndexPutsNoTextChunk) {
     const tools::AVI_Summary avi = texts_avi({"twelve bytes", "other thing!"});
     std::string file = Read_File_Bytes(avi.path);
@@ -187,6 +231,7 @@ TEST_F(DescriptionTest, ATextIsNeverWrittenWhereTheIndexPutsNoTextChunk) {
     ASSERT_TRUE(recording.Read_Frame(1, 1));
     EXPECT_FALSE(recording.Rewrite_Text_Buffer(2));
     ASSERT_TRUE(recording.Read_Frame(2, 1));
+    EXPECT_EQ(recording.text_adress(), nullptr) << "nothing read from where the chunk is not";
     EXPECT_EQ(Error_Number_Of([&] { recording.Put_Text_buffer(std::vector<uint8_t>{1, 2}); }), errInvalidCall);
     EXPECT_EQ(Read_File_Bytes(avi.path), file);
 }

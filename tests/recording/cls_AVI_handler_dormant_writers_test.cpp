@@ -158,17 +158,40 @@ TEST_F(DormantWritersTest, FfprobeReadsAnAviWithBothAppendedChunks) {
     Expect_Ffprobe_Reads(path, 4);
 }
 
-TEST_F(DormantWritersTest, AFileWithFurtherRiffChunksIsRefusedAndKept) {
-    const std::string path = avi_with_riff_after("openDML.avi");
-    const std::string before = Read_File_Bytes(path);
-    const std::string refusal = "Can't append to " + path + ": the file does not end where its RIFF chunk ends*";
-    cls_AVI_handler recording;
-    ASSERT_TRUE(recording.Open_File(path));
-    dialogs.answer_message(refusal, vbOK).answer_message(refusal, vbOK);
-    EXPECT_FALSE(recording.Append_XML_header());
-    EXPECT_FALSE(recording.Append_DV_header());
-    EXPECT_EQ(Read_File_Bytes(path), before);
-    EXPECT_FALSE(recording.Has_XML_header());
+TEST_F(DormantWritersTest, AFileWhereTheNewChunkWouldNotBeFoundIsRefusedAndKept) {
+    const struct {
+        const char* name;
+        std::function<std::string()> make;
+        const char* refusal;  // after "Can't append to " and the path
+    } cases[] = {
+        {"further RIFF chunks", [&] { return avi_with_riff_after("openDML.avi"); },
+         ": the file does not end where its RIFF chunk ends*"},
+        {"a header list claiming more bytes than it holds",
+         [&] {
+             const std::string path = avi("claims.avi");
+             std::string bytes = Read_File_Bytes(path);
+             EXPECT_EQ(bytes.substr(12, 4), "LIST");
+             bytes.replace(16, 4, LE32_Bytes(LE32_At(bytes, 16) + 8));
+             Write_File_Bytes(path, bytes);
+             return path;
+         },
+         ": its chunks do not lead to its end*"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = c.make();
+        const std::string before = Read_File_Bytes(path);
+        const std::string refusal = "Can't append to " + path + c.refusal;
+        cls_AVI_handler recording;
+        ASSERT_TRUE(recording.Open_File(path));
+        const bool had_header = recording.Has_XML_header();
+        dialogs.answer_message(refusal, vbOK).answer_message(refusal, vbOK);
+        EXPECT_FALSE(recording.Append_XML_header());
+        EXPECT_FALSE(recording.Append_DV_header());
+        EXPECT_TRUE(Read_File_Bytes(path) == before) << "the file as it was";
+        EXPECT_EQ(recording.Has_XML_header(), had_header);
+        EXPECT_FALSE(recording.Has_DV_Header());
+    }
 }
 
 TEST_F(DormantWritersTest, AReadOnlyAviGetsNoHeaderChunk) {

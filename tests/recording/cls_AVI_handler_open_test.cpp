@@ -1,6 +1,7 @@
 // Opening and closing recordings of every kind, and the refusals of files that are not ones.
 #include "recording/cls_AVI_handler.h"
 #include "recording/drive_type.h"
+#include "recording/header_text.h"
 #include "support/errors.h"
 #include "support/file_helpers.h"
 #include "support/globals.h"
@@ -73,6 +74,23 @@ TEST_F(OpenFileTest, OpenCases) {
     };
     const std::string subscript = "9 Subscript out of range";
     const std::string not_set = "91 Object variable or With block variable not set";
+    const std::string oversized = "5 The recording's header text is longer than 1048576 bytes: no recording's header is that long";
+    // A valid header text of `bytes` bytes (blanks after the document).
+    auto header_of_length = [](size_t bytes) {
+        std::string xml = header_text(1);
+        return xml + std::string(bytes - xml.size(), ' ');
+    };
+    auto qd_with_header_of = [&](const std::string& name, size_t bytes) {
+        Recording_Spec plan = with_xml(header_of_length(bytes));
+        plan.layout.write_marker = false;
+        plan.layout.data_offset = 20 + static_cast<int64_t>(bytes) + 100;
+        return qd(name, plan);
+    };
+    auto avi_with_header_of = [&](const std::string& name, const std::string& xml) {
+        tools::AVI_Spec plan;
+        plan.qdxm_xml = xml;
+        return tools::Write_DV_AVI(temp_path(name), plan).path;
+    };
 
     const std::vector<Open_Case> cases = {
         {"qd2", [&] { return qd("a.qd2", Quick_Plan(3)); }, true, no_message},
@@ -159,6 +177,16 @@ TEST_F(OpenFileTest, OpenCases) {
              return path;
          },
          false, open_error_of(subscript)},
+        {"qd2 whose header text is as long as a header may be",
+         [&] { return qd_with_header_of("longest.qd2", Largest_Header_Text); }, true, no_message},
+        {"qd2 whose header text is longer than a header may be",
+         [&] { return qd_with_header_of("too_long.qd2", Largest_Header_Text + 1); }, false, open_error_of(oversized)},
+        {"avi whose header chunk holds a text longer than a header may be",
+         [&] { return avi_with_header_of("too_long.avi", header_of_length(Largest_Header_Text + 1)); }, false,
+         open_error_of(oversized)},
+        {"avi whose large header chunk holds a short text",
+         [&] { return avi_with_header_of("roomy.avi", header_text(1) + std::string(2 * Largest_Header_Text, '\0')); },
+         true, no_message},
         {"avi claiming a frame width beyond what the codec makes",
          [&] {
              const std::string movi = Movie_List(Chunk("00dc", "frame-1!"));

@@ -191,5 +191,37 @@ TEST_F(AnalysisPropertiesTest, RewriteDvHeaderRefusesWhatIsNoWritableVdvFile) {
     EXPECT_EQ(recording.Selection_end(), 0) << "the record the file holds";
 }
 
+TEST_F(AnalysisPropertiesTest, AVdvWithoutRoomForTheWholeRecordBeforeItsFirstFrameIsNeverWritten) {
+    const std::string refusal = "5 Error rewrite DV header";
+    const struct {
+        const char* name;
+        VDV_Plan plan;
+        size_t cut_to;  // the file's length; 0 for as written
+        std::string message;
+    } cases[] = {
+        {"a shorter record: frame 1 begins at 20000", {.record_length = 20000}, 0,
+         refusal + "The first frame begins at byte 20000, inside the 21974-byte header record"},
+        {"a file shorter than the record", {.frames = 0}, 21000,
+         refusal + "The file is shorter than its 21974-byte header record"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = temp_path("short.vdv");
+        Write_VDV(path, c.plan);
+        if (c.cut_to > 0) std::filesystem::resize_file(path, c.cut_to);
+        const std::string before = Read_File_Bytes(path);
+        cls_AVI_handler recording;
+        ASSERT_TRUE(recording.Open_File(path));
+        for (int shown = 0; shown < 3; ++shown) dialogs.answer_message(c.message, platform::vbOK);
+        recording.Selection_start(9);
+        recording.Selection_end(30);
+        EXPECT_FALSE(recording.Rewrite_DV_header());
+        EXPECT_EQ(Read_File_Bytes(path), before);
+        EXPECT_EQ(recording.Selection_start(), 7) << "the record the file holds";
+        EXPECT_EQ(recording.Selection_end(), 0);
+        EXPECT_TRUE(dialogs.unanswered().empty()) << ::testing::PrintToString(dialogs.unanswered());
+    }
+}
+
 }  // namespace
 }  // namespace kv::test

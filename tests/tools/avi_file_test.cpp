@@ -67,6 +67,25 @@ TEST_F(AviFileTest, FramesTextsIndexAndHeaderChunk) {
     EXPECT_EQ(file[qdxm + 8 + 26], 0);
 }
 
+TEST_F(AviFileTest, AnAbsoluteIndexCountsFromTheStartOfTheFile) {
+    for (const bool absolute : {false, true}) {
+        SCOPED_TRACE(absolute);
+        AVI_Spec plan;
+        plan.frames = 2;
+        plan.text_for = [](int64_t frame) { return "text " + std::to_string(frame); };
+        plan.absolute_index = absolute;
+        const std::string path = temp_path(absolute ? "absolute.avi" : "movi.avi");
+        const AVI_Summary summary = Write_DV_AVI(path, plan);
+        const auto file = Read_Range(path, 0, static_cast<size_t>(summary.file_size));
+        const auto movi = static_cast<size_t>(summary.movi_offset);
+        const size_t index = movi + Le32(file, movi - 4);
+        const int64_t offsets[] = {summary.frame_chunk_offsets[0], summary.text_chunk_offsets[0],
+                                   summary.frame_chunk_offsets[1], summary.text_chunk_offsets[1]};
+        const int64_t base = absolute ? 0 : summary.movi_offset;
+        for (size_t i = 0; i < 4; ++i) EXPECT_EQ(base + Le32(file, index + 8 + 16 * i + 8), offsets[i]) << i;
+    }
+}
+
 TEST_F(AviFileTest, FfprobeReadsEveryFrame) {
     if (!test::Ffprobe_Installed()) GTEST_SKIP() << "ffprobe is not installed";
     for (const bool with_text : {false, true}) {

@@ -122,7 +122,7 @@ AVI_Summary Write_DV_AVI(const std::string& path, const AVI_Spec& plan) {
         offsets.push_back(summary.movi_offset + from_movi);
         index += code;
         Put32(index, flags);
-        Put32(index, static_cast<uint32_t>(from_movi));
+        Put32(index, static_cast<uint32_t>(plan.absolute_index ? offsets.back() : from_movi));
         Put32(index, static_cast<uint32_t>(data.size()));
         movi += Chunk(code, data);
     };

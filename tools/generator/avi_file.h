@@ -7,7 +7,8 @@
 //   RIFF "AVI "
 //     LIST "hdrl"  avih, LIST "strl" (strh "vids" "dvsd", strf), [LIST "strl" (strh "txts", strf)]
 //     LIST "movi"  per frame: "00dc" frame, ["01db" text]
-//     idx1         per chunk: id, flags, offset from the "movi" code, length
+//     idx1         per chunk: id, flags, offset from the "movi" code (or from the start of the
+//                  file, when asked), length
 //     [QDXM        header text (Latin-1), 100 zero bytes, padded to an even size]
 #include "generator/recording_builder.h"
 
@@ -30,6 +31,9 @@ struct AVI_Spec {
     std::function<std::string(int64_t frame)> text_for;
     // When set, the header text (UTF-8) of the "QDXM" chunk.
     std::optional<std::string> qdxm_xml;
+    // The index's offsets count from the start of the file, as some writers make them, instead
+    // of from the "movi" code.
+    bool absolute_index = false;
 };
 
 struct AVI_Summary {
