@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "recording/Timecode_module.h"
+#include "recording/header_text.h"
 #include "recording/rewrite_journal.h"
 #include "support/byte_helpers.h"
 #include "support/error_report.h"
@@ -99,6 +100,11 @@ bool cls_AVI_handler::Write_XML_header_Body() {
     header.Update_Time(General_Date_Time(platform::clock().now()));
     header.Update_Program(Program_Title);
     const std::string text = header.XML_bytes();
+    // A header the next open would refuse as too long is never written, whatever room the file has.
+    if (static_cast<int64_t>(text.size()) > Largest_Header_Text) {
+        Refuse_Header_That_Does_Not_Fit(m_File_name);
+        return false;
+    }
 
     if (Kind() == Recording_Kind::AVI) return Write_AVI_Header_Text(text);
     if (File_open()) {

@@ -2,6 +2,7 @@
 // nothing but the header text, refuse what does not fit and never write a read-only recording.
 #include "recording/Timecode_module.h"
 #include "recording/cls_AVI_handler.h"
+#include "recording/header_text.h"
 #include "support/errors.h"
 #include "support/globals.h"
 
@@ -395,6 +396,22 @@ TEST_F(WriterTest, AviHeaderThatFillsItsChunkFitsAndOneByteMoreDoesNot) {
     EXPECT_FALSE(recording.Event_name(std::string(2 + fill, 'f')));
     EXPECT_EQ(static_cast<size_t>(recording.Header_Document().XML_len()), size + 1);
     EXPECT_EQ(Read_File_Bytes(path), after);
+}
+
+TEST_F(WriterTest, HeaderLongerThanAnOpenTakesIsNeverWrittenEvenWhereTheChunkHasRoom) {
+    const std::string path =
+        Write_AVI_With_Header(temp_path("roomy.avi"), tools::Build_Header_XML({}), 2 * Largest_Header_Text);
+    cls_AVI_handler recording;
+    ASSERT_TRUE(recording.Open_File(path));
+    const std::string before = Read_File_Bytes(path);
+
+    dialogs.answer_message(refusal(path), vbOK);
+    EXPECT_FALSE(recording.Event_name(std::string(Largest_Header_Text, 'z')));
+    EXPECT_EQ(Read_File_Bytes(path), before);
+    recording.Close_File();
+
+    cls_AVI_handler reader;
+    EXPECT_TRUE(reader.Open_File(path)) << "the recording still opens";
 }
 
 TEST_F(WriterTest, RecreatedHeaderIsTheDefaultDocument) {
