@@ -37,6 +37,8 @@ public:
     virtual void Set_Heat_Labels(const std::string& heat_id, const std::string& heat_name) = 0;
     // The selection changed without a heat for the time entry; a window not loaded has none.
     virtual void Clear_Selected_Heat() = 0;
+    // Whether entries have a heat: one a click on a heat named, since the selection last changed.
+    virtual bool Has_Selected_Heat() const = 0;
 };
 
 class Form_Kelvaron_marathon_Model {
@@ -77,7 +79,9 @@ public:
     void Check_Marathon_Folder();
     // Whether the table holds the heat file's document, which marathon mode needs. A heat file
     // that the table does not hold (it was missing or did not load at the load) is loaded now,
-    // as the load would have; one that does not load says so and is left as it is.
+    // as the load would have; one that does not load says so and is left as it is. A heat shown
+    // selected that never reached the time entry (the heat file was created or copied in after
+    // the load) is passed to it as a click on it would, so that entries go to the heat shown.
     bool Heat_File_Loaded();
     void Deselect_all_Heats();
     void Select_Heat(int16_t heat, bool selected);

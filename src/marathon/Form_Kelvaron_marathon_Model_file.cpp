@@ -44,6 +44,8 @@ bool Form_Kelvaron_marathon_Model::Heat_File_Loaded() {
         if (!Marathon_File_Present) return false;
         Load_Form_Data();
         Text_heat_Click(0);
+    } else if (Marathon_File_Present && last_Selected_Heat_ > 0 && !time_entry_.Has_Selected_Heat()) {
+        Text_heat_Click(to_int16(int32_t{last_Selected_Heat_} - 1));
     }
     return Marathon_File_Present;
 }

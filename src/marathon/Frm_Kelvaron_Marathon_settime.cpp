@@ -110,6 +110,8 @@ void Frm_Kelvaron_Marathon_settime::Clear_Selected_Heat() {
     if (model_) model_->Clear_Selected_Heat();
 }
 
+bool Frm_Kelvaron_Marathon_settime::Has_Selected_Heat() const { return model_ && model_->Has_Selected_Heat(); }
+
 void Frm_Kelvaron_Marathon_settime::Move_To(int32_t left, int32_t top) { move(left, top); }
 int32_t Frm_Kelvaron_Marathon_settime::Left() const { return x(); }
 int32_t Frm_Kelvaron_Marathon_settime::Top() const { return y(); }

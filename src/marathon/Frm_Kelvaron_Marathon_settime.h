@@ -37,6 +37,7 @@ public:
     // ---- The window as the heat table sees it ----
     void Set_Heat_Labels(const std::string& heat_id, const std::string& heat_name) override;
     void Clear_Selected_Heat() override;
+    bool Has_Selected_Heat() const override;
 
     // ---- The window as its logic sees it ----
     void Move_To(int32_t left, int32_t top) override;

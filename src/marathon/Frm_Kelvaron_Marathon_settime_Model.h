@@ -94,6 +94,7 @@ public:
     // The heat table's selection changed without naming a heat here: entries wait for the next
     // click on a heat. The labels keep their texts.
     void Clear_Selected_Heat() { heat_selected_ = false; }
+    bool Has_Selected_Heat() const { return heat_selected_; }
     // The field display in marathon mode (Label_heattime, Label_starttime, Label_elapsed).
     void Show_Marathon_Times(const std::string& heat_time, const std::string& start_time, const std::string& elapsed);
 

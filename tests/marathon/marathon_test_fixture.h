@@ -144,6 +144,7 @@ public:
         heat_selected = true;
     }
     void Clear_Selected_Heat() override { heat_selected = false; }
+    bool Has_Selected_Heat() const override { return heat_selected; }
 };
 
 // The time-entry window's controls as values, with their design texts.

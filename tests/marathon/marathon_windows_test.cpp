@@ -227,31 +227,28 @@ TEST_F(MarathonWindowsTest, AHeatFileThatDoesNotLoadKeepsTheModeOffAndEveryFileA
     EXPECT_EQ(Read_File_Bytes(Marathon_File), broken);
 }
 
-TEST_F(MarathonWindowsTest, SetTimeWaitsForAHeatClickedInTheHeatTable) {
-    // The first switch-on finds no heat file; the operator creates one, and switches on again.
+TEST_F(MarathonWindowsTest, EntriesGoOnlyToTheHeatTheTableShowsSelected) {
+    // The first switch-on finds no heat file; the operator creates one, numbers heat 1 and
+    // switches on again: the heat shown selected is the time entry's, not the labels' design text.
     std::filesystem::remove(Marathon_File);
     dialogs.answer_message("No Marathon XML file found!", platform::vbOK)
         .answer_message("No Marathon XML file found!", platform::vbOK);
     switch_marathon();
     Form_Kelvaron_marathon& table = program->marathon.Heat_Table;
     table.Loaded_Model().Create_Marathon_file();
+    table.Text_heat[0]->setText("7");
     dialogs.answer_message("Created a new Marathon result file", platform::vbOK);
     switch_marathon();
     ASSERT_TRUE(program->finish_window.item_marathon->isChecked());
 
-    // The labels' design texts are no heat; neither is a heat the table has taken away again.
     Frm_Kelvaron_Marathon_settime& settime = program->marathon.Settime;
+    EXPECT_EQ(text(settime.Lbl_heatID), "7");
     const std::string result_file = root_folder() + "/KelvaronMarathon_Temp.xml";
     settime.Text_kanoe_num->setText("12");
-    dialogs.answer_message("No heat selected! Click a heat in the heat table.", platform::vbOK);
-    settime.Command_XML->click();
-    EXPECT_THAT(Read_File_Bytes(result_file), Not(HasSubstr("<competitor")));
-
-    table.Text_heat[0]->setText("7");
-    table.Loaded_Model().Text_heat_Click(0);
     settime.Command_XML->click();
     EXPECT_THAT(Read_File_Bytes(result_file), HasSubstr("<heat id=\"7\""));
 
+    // A heat the table has taken away again is no heat.
     table.Loaded_Model().Label_heats_Click();
     settime.Text_kanoe_num->setText("13");
     dialogs.answer_message("No heat selected! Click a heat in the heat table.", platform::vbOK);
