@@ -10,6 +10,7 @@
 #include "platform/desktop_databases.h"
 #include "recording/cls_AVI_handler.h"
 #include "results/print_surface.h"
+#include "support/Form_LCS_preview.h"
 #include "support/desktop_entry.h"
 #include "support/globals.h"
 #include "support/settings.h"

@@ -1,6 +1,7 @@
 #include "results/print_state.h"
 
 #include "results/print_surface.h"
+#include "support/Form_LCS_preview.h"
 #include "support/errors.h"
 #include "support/globals.h"
 
