@@ -1,5 +1,6 @@
 #include "kv_test.h"
 
+#include "platform/application_title.h"
 #include "support/Form_LCS_preview.h"
 #include "support/QDX_error_form.h"
 #include "support/errors.h"
@@ -26,6 +27,7 @@ void KvTest::SetUp() {
     ::setenv("KELVARON_ROOT", temp_path("root").c_str(), 1);
 
     Reset_Startup_State();
+    platform::reset_application_title();
     Reset_Trace_State();
     Loaded_Forms::Clear();
     Trap_Errors = true;  // as in every delivered run

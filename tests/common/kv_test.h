@@ -1,6 +1,6 @@
 #pragma once
 // The fixture of every test: fresh temporary folders for the user's data, runtime and root
-// folders, the start-up state as the program starts, a test stand-in
+// folders, the start-up state as the program starts (the application title too), a test stand-in
 // in every seam, and no program-wide window left behind.
 // At the end it fails the test for prompts the script did not expect, script lines left
 // unanswered, and error reports the test did not take.
