@@ -26,8 +26,9 @@ int main(int argc, char* argv[]) {
     kv::platform::Report_Writes_Beyond_The_Size_Limit();
     QApplication app(argc, argv);
     QApplication::setApplicationName(kv::Product_Title);
-    // No display name: Qt would append it to every window caption, and the captions are the
-    // windows' own texts. Message boxes without a title take the application name.
+    // No display name, now or later: Qt would append it to every window caption, and the captions
+    // are the windows' own texts. The application title (message boxes without a title, a job's
+    // name on the printer) is the program's own value, which starts as this name.
     // Qt's dialogs and the error report window in place of their forms without windows.
     kv::Install_Window_Services();
     // The key state follows the application's input events from here on.

@@ -6,6 +6,7 @@
 #include "finish_window/file_properties_report.h"
 #include "finish_window/lane_marks.h"
 #include "finish_window/service_menu_values.h"
+#include "platform/application_title.h"
 #include "platform/dialogs.h"
 #include "recording/cls_AVI_handler.h"
 #include "results/print_on_target.h"
@@ -47,10 +48,10 @@ void Finish_Window_Model::item_rename_ini_Click() {
 
 void Finish_Window_Model::item_printer_test_Click() {
     guarded("item_printer_test_Click of Form frm_kanot_2", [&] {
-        Set_App_Title(Printer_Test_Title);
+        platform::set_application_title(Printer_Test_Title);
         Print_On_Target(print_, [](Twips_Canvas& page) { Print_Text_Lines(page, "Testing A,B,C\r\nTesting 1,2,3"); });
         window_.Let_Events_Through();
-        Set_App_Title(Saved_App_Title);
+        platform::set_application_title(Saved_App_Title);
     });
 }
 

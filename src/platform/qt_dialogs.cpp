@@ -2,6 +2,8 @@
 // picker.
 #include "platform/qt_dialogs.h"
 
+#include "platform/application_title.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -15,8 +17,7 @@ namespace {
 
 QString app_title(const std::string& title) {
     if (!title.empty()) return QString::fromStdString(title);
-    return QApplication::applicationDisplayName().isEmpty() ? QApplication::applicationName()
-                                                            : QApplication::applicationDisplayName();
+    return QString::fromStdString(application_title());
 }
 
 struct ButtonSpec {

@@ -1,5 +1,6 @@
 #include "results/print_state.h"
 
+#include "platform/application_title.h"
 #include "platform/clock.h"
 #include "platform/printers.h"
 #include "results/print_surface.h"
@@ -9,7 +10,6 @@
 #include "support/startup.h"
 #include "support/text_helpers.h"
 
-#include <QGuiApplication>
 #include <QPrinter>
 
 namespace kv {
@@ -52,15 +52,9 @@ void Print_State::Make_Print_footer() {
     });
 }
 
-std::string App_Title() { return QGuiApplication::applicationDisplayName().toStdString(); }
-
-void Set_App_Title(const std::string& title) {
-    QGuiApplication::setApplicationDisplayName(QString::fromStdString(title));
-}
-
 void Print_State::Begin_Print_Job(const std::string& title) {
     Print_Job_Title = Replace_Swedish_Letters(title);
-    Set_App_Title(Print_Job_Title);
+    platform::set_application_title(Print_Job_Title);
 }
 
 void Reset_Print_Pages() {

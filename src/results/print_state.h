@@ -86,10 +86,6 @@ struct Print_State {
     void Abort_Print_Job() noexcept;
 };
 
-// The application title, which names a job on the printer.
-std::string App_Title();
-void Set_App_Title(const std::string& title);
-
 // The printer lets go of its document and the preview page is a blank A4 page again, as at the
 // program's start (tests start every case from here).
 void Reset_Print_Pages();

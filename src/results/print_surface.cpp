@@ -1,12 +1,12 @@
 #include "results/print_surface.h"
 
+#include "platform/application_title.h"
 #include "platform/printers.h"
 #include "results/print_picture.h"
 #include "results/print_state.h"
 #include "support/errors.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -116,7 +116,7 @@ double Printer_Page::Height() { return Page_Size_Twips(printer()).height(); }
 Twips_Canvas& Printer_Page::Canvas() {
     if (!canvas_) {
         printer();
-        document_name_ = QGuiApplication::applicationDisplayName();
+        document_name_ = QString::fromStdString(platform::application_title());
         page_ = std::make_unique<QPicture>();
         painter_ = std::make_unique<QPainter>(page_.get());
         painter_->setRenderHint(QPainter::Antialiasing);

@@ -1,5 +1,6 @@
 // The target of the print jobs: the preview page or the printer, the results window's printer
 // option, and the end of a job.
+#include "platform/application_title.h"
 #include "platform/printers.h"
 #include "results/print_state.h"
 #include "results/print_surface.h"
@@ -39,7 +40,7 @@ void end_preview_job(const Print_State& print) {
 void end_printer_job(const Print_State& print) {
     print.Print_Preview_Window().hide();
     The_Printer().End_Document();
-    Set_App_Title(Saved_App_Title);
+    platform::set_application_title(Saved_App_Title);
 }
 }  // namespace
 
@@ -91,7 +92,7 @@ void Print_State::Abort_Print_Job() noexcept {
             Preview_Picture().Empty_Picture();
             Preview_Picture().Cls();
         }
-        Set_App_Title(Saved_App_Title);
+        platform::set_application_title(Saved_App_Title);
     } catch (...) {
         // Nothing is left to undo: a failed job must not fail its caller a second time.
     }

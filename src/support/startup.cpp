@@ -1,5 +1,6 @@
 #include "support/startup.h"
 
+#include "platform/application_title.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/program_end.h"
@@ -12,7 +13,6 @@
 #include "support/settings.h"
 #include "support/trace.h"
 
-#include <QGuiApplication>
 #include <filesystem>
 #include <system_error>
 
@@ -50,7 +50,7 @@ void Kelvaron_Initialization() {
         Ini_file_path = AppUserData_Folder.empty() ? std::string() : Join_Path(AppUserData_Folder, "Kelvaron.ini");
         Data_Folder = Join_Path(Root_Folder(), "Kelvaron_Data");
         if (!Ini_file_path.empty() && !FileExists(Ini_file_path)) MsgBox("Kelvaron.ini not found");
-        Saved_App_Title = QGuiApplication::applicationDisplayName().toStdString();
+        Saved_App_Title = platform::application_title();
         Marathon_Results_CSV = Join_Path(Data_Folder, "marathon_results.csv");
         Marathon_File = Join_Path(Data_Folder, "marathon.xml");
         Marathon_Results_XML = Join_Path(Data_Folder, "marathon_results.xml");

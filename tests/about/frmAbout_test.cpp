@@ -51,7 +51,6 @@ protected:
     }
     void TearDown() override {
         about.reset();
-        if (Form_LCS_preview::exists()) Form_LCS_preview::instance(1, 1).Unload();
         Reset_Print_Pages();
         KvTest::TearDown();
     }

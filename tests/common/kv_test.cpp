@@ -1,12 +1,17 @@
 #include "kv_test.h"
 
+#include "platform/application_title.h"
+#include "support/Form_LCS_preview.h"
+#include "support/QDX_error_form.h"
 #include "support/errors.h"
 #include "support/globals.h"
 #include "support/loaded_forms.h"
 #include "support/startup.h"
 #include "support/trace.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +30,7 @@ void KvTest::SetUp() {
     ::setenv("KELVARON_ROOT", temp_path("root").c_str(), 1);
 
     Reset_Startup_State();
+    platform::reset_application_title();
     Reset_Trace_State();
     Loaded_Forms::Clear();
     Trap_Errors = true;  // as in every delivered run
@@ -54,6 +60,7 @@ void KvTest::TearDown() {
     EXPECT_TRUE(dialogs.unanswered().empty()) << "prompts that never came: "
                                               << ::testing::PrintToString(dialogs.unanswered());
     EXPECT_TRUE(errors.reports().empty()) << "error reports: " << ::testing::PrintToString(errors.reports());
+    Close_Program_Windows();
     registry_seam_.reset();
     errors_seam_.reset();
     keep_awake_seam_.reset();
@@ -67,6 +74,12 @@ void KvTest::TearDown() {
     dialogs_seam_.reset();
     Loaded_Forms::Clear();
     temp_.reset();
+}
+
+void KvTest::Close_Program_Windows() {
+    if (Form_LCS_preview::exists()) Form_LCS_preview::instance(1, 1).Unload();
+    if (QDX_error_form::exists()) QDX_error_form::instance().Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 int32_t Error_Number_Of(const std::function<void()>& body) {

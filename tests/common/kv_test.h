@@ -1,6 +1,7 @@
 #pragma once
 // The fixture of every test: fresh temporary folders for the user's data, runtime and root
-// folders, the start-up state as the program starts, and a test stand-in in every seam.
+// folders, the start-up state as the program starts (the application title too), a test stand-in
+// in every seam, and no program-wide window left behind.
 // At the end it fails the test for prompts the script did not expect, script lines left
 // unanswered, and error reports the test did not take.
 #include "platform/clock.h"
@@ -54,6 +55,10 @@ protected:
     RecordingErrorView errors;
 
 private:
+    // The program-wide windows (the print preview and the error report) go away with every test,
+    // so that no test finds one a test before it made.
+    static void Close_Program_Windows();
+
     std::optional<QTemporaryDir> temp_;
     std::optional<platform::ScopedSeam<platform::Dialogs>> dialogs_seam_;
     std::optional<platform::ScopedSeam<platform::Clock>> clock_seam_;

@@ -3,6 +3,7 @@
 // (pdftoppm) and the text of the document as lines (pdftotext), and twip positions on the page as
 // pixels of a rendering.
 #include <QColor>
+#include <QFile>
 #include <QImage>
 #include <QPoint>
 #include <QProcess>
@@ -15,6 +16,17 @@
 #include <vector>
 
 namespace kv::test {
+
+// Whether the PDF's document title (its name on the printer) is exactly `title` (ASCII), as Qt
+// writes it: UTF-16 with a byte order mark.
+inline bool Pdf_Has_Title(const std::string& pdf, const std::string& title) {
+    std::string entry("/Title (\xFE\xFF");
+    for (char c : title) entry += std::string(1, '\0') + c;
+    entry += ")";
+    QFile file(QString::fromStdString(pdf));
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    return file.readAll().toStdString().find(entry) != std::string::npos;
+}
 
 // Page 1 of the PDF at `dpi` dots per inch; a null image when it cannot be rendered.
 inline QImage Render_Pdf_Page(const std::string& pdf, int dpi) {

@@ -6,6 +6,7 @@
 #include "finish_window_test_fixture.h"
 #include "marked_heat_recordings.h"
 #include "recording/cls_AVI_handler.h"
+#include "support/Form_LCS_preview.h"
 #include "support/globals.h"
 
 #include <QAction>

@@ -20,8 +20,6 @@
 #include "recording/cls_AVI_handler.h"
 #include "results/Frm_results.h"
 #include "results/print_state.h"
-#include "support/Form_LCS_preview.h"
-#include "support/QDX_error_form.h"
 
 #include "kv_test.h"
 
@@ -323,9 +321,6 @@ protected:
         guard_seam_.emplace(&instances);
     }
     void TearDown() override {
-        if (Form_LCS_preview::exists()) Form_LCS_preview::instance(1, 1).Unload();
-        if (QDX_error_form::exists()) QDX_error_form::instance().Unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         guard_seam_.reset();
         Release_Current_Recording();
         Reset_Finish_Window_Globals();

@@ -2,6 +2,7 @@
 // the program connects the two windows: to a PDF printer and to the preview window.
 #include "finish_window/Frm_kanot_2.h"
 #include "finish_window/Picture_Box.h"
+#include "platform/application_title.h"
 #include "recording/cls_AVI_handler.h"
 #include "results/Frm_results.h"
 #include "results/print_surface.h"
@@ -11,6 +12,7 @@
 #include "finish_window_test_fixture.h"
 #include "heat_recordings.h"
 #include "pdf_pages.h"
+#include "platform_caption.h"
 
 #include <QAction>
 #include <QFile>
@@ -122,7 +124,7 @@ TEST_F(PrintingWindowsTest, PrintSinglePictureShowsTheFieldInThePreviewWindow) {
     const double y = program->print.Page_Height * 0.5;
     EXPECT_NE(shown.pixelColor(static_cast<int>(x * scale), static_cast<int>(y * scale)), QColor(Qt::white));
     EXPECT_EQ(main_window->Slider_play->value(), 21);
-    EXPECT_EQ(App_Title(), "Regatta Orebro Heat 12 Single");
+    EXPECT_EQ(platform::application_title(), "Regatta Orebro Heat 12 Single");
 }
 
 TEST_F(PrintingWindowsTest, PrintResultsAndThePrinterTestReachThePrinter) {
@@ -135,6 +137,35 @@ TEST_F(PrintingWindowsTest, PrintResultsAndThePrinterTestReachThePrinter) {
     const std::vector<std::string> lines = Pdf_Text_Lines(last_pdf());
     EXPECT_TRUE(Has_Line(lines, "Spring Regatta"));
     EXPECT_FALSE(Has_Line(lines, "Results for Heat: 12"));
+}
+
+// A print job names itself in the application title; the captions the window system shows stay
+// the windows' own texts, whichever target the job went to.
+TEST_F(PrintingWindowsTest, TheWindowSystemShowsTheWindowsOwnCaptionsAfterEveryPrintJob) {
+    open_heat();
+    main_window->show();
+    results_window->show();
+    const std::string main_caption = "Kelvaron file = " + temp_path("heat.qd2");
+    const std::string job_title = " Heat: 12 Results";
+    constexpr int Preview = 0, Printer = 1;
+    for (const int target : {Printer, Preview, Printer, Preview}) {
+        SCOPED_TRACE(target == Preview ? "preview job" : "printer job");
+        results_window->Opt_printer[target]->click();
+        results_window->item_print_results->trigger();
+        if (target == Printer) {
+            // The document carries the job's title; the application title is the program's again.
+            EXPECT_TRUE(Pdf_Has_Title(last_pdf(), job_title));
+            EXPECT_EQ(platform::application_title(), "Kelvaron");
+        } else {
+            EXPECT_EQ(platform::application_title(), job_title);
+            EXPECT_EQ(Platform_Caption(program->print.Print_Preview_Window()), "Printer preview");
+        }
+        EXPECT_EQ(Platform_Caption(*main_window), main_caption);
+        EXPECT_EQ(Platform_Caption(*results_window), "Kelvaron Results");
+        // A caption given after the job as well.
+        main_window->Model().Update_Form_Caption();
+        EXPECT_EQ(Platform_Caption(*main_window), main_caption);
+    }
 }
 
 TEST_F(PrintingWindowsTest, WithoutARecordingThePrintCommandsSayNoFileOpen) {

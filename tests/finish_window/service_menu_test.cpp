@@ -7,9 +7,12 @@
 #include "finish_window/service_menu_values.h"
 #include "finish_window_test_fixture.h"
 #include "marked_heat_recordings.h"
+#include "pdf_pages.h"
+#include "platform/application_title.h"
 #include "platform/desktop_databases.h"
 #include "recording/cls_AVI_handler.h"
 #include "results/print_surface.h"
+#include "support/Form_LCS_preview.h"
 #include "support/desktop_entry.h"
 #include "support/globals.h"
 #include "support/settings.h"
@@ -362,7 +365,7 @@ TEST_F(SpecialsMenuTest, ThePrinterTestPrintsTwoLinesOnThePreviewAndRestoresTheT
     Saved_App_Title = "Kelvaron";
     print.Get_Printer_Page_Size();
     model().item_printer_test_Click();
-    EXPECT_EQ(App_Title(), "Kelvaron");
+    EXPECT_EQ(platform::application_title(), "Kelvaron");
     ASSERT_TRUE(print.Print_Preview_Window().isVisible());
     const QImage shown = print.Print_Preview_Window().Drawn_Image();
     bool ink = false;
@@ -377,12 +380,9 @@ TEST_F(SpecialsMenuTest, ThePrinterTestGoesToThePrinterUnderItsJobTitle) {
     print.Get_Printer_Page_Size();
     print.Opt_printer_Click(1);
     model().item_printer_test_Click();
-    EXPECT_EQ(App_Title(), "Kelvaron");
+    EXPECT_EQ(platform::application_title(), "Kelvaron");
     ASSERT_FALSE(printers.jobs().empty());
-    const std::string pdf = Read_File_Bytes(printers.jobs().back());
-    std::string title("/Title (\xFE\xFF");
-    for (char c : std::string("Print_test a very long document name shall be tested here ")) title += std::string(1, '\0') + c;
-    EXPECT_NE(pdf.find(title), std::string::npos);
+    EXPECT_TRUE(Pdf_Has_Title(printers.jobs().back(), "Print_test a very long document name shall be tested here "));
 }
 
 TEST_F(SpecialsMenuTest, ThePrinterTestWithoutAPrinterSaysSo) {
@@ -391,7 +391,7 @@ TEST_F(SpecialsMenuTest, ThePrinterTestWithoutAPrinterSaysSo) {
     print.Opt_printer_Click(1);
     dialogs.answer_message("No printer availible", platform::vbOK);
     model().item_printer_test_Click();
-    EXPECT_EQ(App_Title(), "Kelvaron");
+    EXPECT_EQ(platform::application_title(), "Kelvaron");
 }
 
 // ---- File properties ----

@@ -3,6 +3,7 @@
 #include "finish_window_test_fixture.h"
 #include "platform/registry.h"
 #include "results/print_state.h"
+#include "support/Form_LCS_preview.h"
 #include "support/Module_Codecs.h"
 #include "support/file_helpers.h"
 #include "support/globals.h"

@@ -3,6 +3,7 @@
 #include "results/print_on_target.h"
 
 #include "results/print_surface.h"
+#include "support/Form_LCS_preview.h"
 #include "support/globals.h"
 #include "support/twips_canvas.h"
 

@@ -1,5 +1,6 @@
 #include "results/print_state.h"
 
+#include "platform/application_title.h"
 #include "platform/printers.h"
 #include "platform/seam.h"
 #include "support/globals.h"
@@ -117,8 +118,7 @@ TEST_F(PrintStateTest, WithoutAPrinterTheFooterKeepsItsValue) {
 TEST_F(PrintStateTest, AJobTitleLeavesOutSwedishLettersAndBecomesTheApplicationTitle) {
     print.Begin_Print_Job("Åre kanotklubb Heat: 3 Results");
     EXPECT_EQ(print.Print_Job_Title, "Are kanotklubb Heat: 3 Results");
-    EXPECT_EQ(App_Title(), "Are kanotklubb Heat: 3 Results");
-    Set_App_Title("Kelvaron");
+    EXPECT_EQ(platform::application_title(), "Are kanotklubb Heat: 3 Results");
 }
 
 }  // namespace

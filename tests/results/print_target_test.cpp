@@ -1,9 +1,12 @@
 #include "results/print_state.h"
 
+#include "platform/application_title.h"
 #include "results/print_surface.h"
+#include "support/Form_LCS_preview.h"
 #include "support/errors.h"
 #include "support/globals.h"
 
+#include "pdf_pages.h"
 #include "print_test_fixture.h"
 
 #include <QPainter>
@@ -84,8 +87,7 @@ TEST_F(PrintTargetTest, APreviewJobShowsThePageScaledAndEmptiesThePreviewPage) {
     EXPECT_EQ(shown.pixelColor(shown.width() - 2, shown.height() * 3 / 4), QColor(Qt::white));
     EXPECT_TRUE(Preview_Picture().Picture().isNull());
     EXPECT_EQ(Preview_Picture().Image().pixelColor(10, 10), QColor(Qt::white));
-    EXPECT_EQ(App_Title(), "Heat 1 Results");  // a preview job keeps the job's title
-    Set_App_Title("Kelvaron");
+    EXPECT_EQ(platform::application_title(), "Heat 1 Results");  // a preview job keeps the job's title
 }
 
 TEST_F(PrintTargetTest, APrinterJobGoesToThePrinterAndRestoresTheTitle) {
@@ -102,14 +104,12 @@ TEST_F(PrintTargetTest, APrinterJobGoesToThePrinterAndRestoresTheTitle) {
 
     EXPECT_FALSE(The_Printer().Document_Open());
     EXPECT_FALSE(print.Print_Preview_Window().isVisible());
-    EXPECT_EQ(App_Title(), "Kelvaron");
+    EXPECT_EQ(platform::application_title(), "Kelvaron");
     ASSERT_FALSE(printers.jobs().empty());
     const std::string pdf = Read_File_Bytes(printers.jobs().back());
     EXPECT_EQ(pdf.substr(0, 4), "%PDF");
     // The document is named after the application title when drawing began (UTF-16 in PDF).
-    std::string title("/Title (\xFE\xFF");
-    for (char c : std::string("Heat 2 Results")) title += std::string(1, '\0') + c;
-    EXPECT_NE(pdf.find(title), std::string::npos);
+    EXPECT_TRUE(Pdf_Has_Title(printers.jobs().back(), "Heat 2 Results"));
 }
 
 TEST_F(PrintTargetTest, EndingAPreviewJobWithoutATargetIsReported) {

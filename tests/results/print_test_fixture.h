@@ -1,8 +1,7 @@
 #pragma once
 // Every print test starts from a print state of its own, as the program starts with it, and
-// leaves no preview window behind.
+// leaves the printer and the preview page as the program starts with them.
 #include "results/print_state.h"
-#include "support/Form_LCS_preview.h"
 
 #include "kv_test.h"
 
@@ -15,7 +14,6 @@ protected:
         Reset_Print_Pages();
     }
     void TearDown() override {
-        if (Form_LCS_preview::exists()) Form_LCS_preview::instance(1, 1).Unload();
         Reset_Print_Pages();
         KvTest::TearDown();
     }

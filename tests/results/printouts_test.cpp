@@ -4,6 +4,7 @@
 #include "results/Frm_results_Model.h"
 
 #include "heat/result_codes.h"
+#include "platform/application_title.h"
 #include "results/print_state.h"
 #include "results/print_surface.h"
 #include "support/Form_LCS_preview.h"
@@ -153,10 +154,8 @@ TEST_F(PrintoutsTest, TheResultListPrintsTheRowsAsShownWithStatusWordsInCourierC
         EXPECT_TRUE(Has_Line(lines, line)) << line;
     // The job carries the event name with its Swedish letters folded; the page does not show it.
     EXPECT_THAT(lines, Not(Contains(::testing::HasSubstr("Kanotfestival"))));
-    std::string title("/Title (\xFE\xFF");
-    for (char c : std::string("Are Kanotfestival Heat: 12 Results")) title += std::string(1, '\0') + c;
-    EXPECT_NE(Read_File_Bytes(pdf).find(title), std::string::npos);
-    EXPECT_EQ(App_Title(), "Kelvaron");
+    EXPECT_TRUE(Pdf_Has_Title(pdf, "Are Kanotfestival Heat: 12 Results"));
+    EXPECT_EQ(platform::application_title(), "Kelvaron");
 
     // Courier New: every character one column wide, the rows under the header's words.
     const double left = print.Print_Margin_Left / 20, column = 15 * 0.6;
@@ -191,7 +190,7 @@ TEST_F(PrintoutsTest, APreviewJobShowsThePageInThePreviewWindowAndKeepsItsTitle)
     for (int dx = -2; dx <= 2; ++dx)
         dark = std::min(dark, shown.pixelColor(static_cast<int>(595 * scale / 15) + dx, shown.height() / 2).lightness());
     EXPECT_LT(dark, 160);  // the frame's left side
-    EXPECT_EQ(App_Title(), "Shared event Heat: 12 Results");
+    EXPECT_EQ(platform::application_title(), "Shared event Heat: 12 Results");
     EXPECT_EQ(Preview_Picture().Image().pixelColor(40, 500), QColor(Qt::white));  // ready for the next job
 }
 
@@ -289,9 +288,7 @@ TEST_F(PrintoutsTest, TheSinglePictureStandsBelowTheHeatAndItsFieldNumberAtScree
     const std::vector<std::string> lines = Pdf_Text_Lines(pdf);
     EXPECT_TRUE(Has_Line(lines, "Heat = 12"));
     EXPECT_TRUE(Has_Line(lines, "Video field no: 37"));
-    std::string title("/Title (\xFE\xFF");
-    for (char c : std::string("Shared event Heat 12 Single")) title += std::string(1, '\0') + c;
-    EXPECT_NE(Read_File_Bytes(pdf).find(title), std::string::npos);
+    EXPECT_TRUE(Pdf_Has_Title(pdf, "Shared event Heat 12 Single"));
 
     // 720 x 576 pixels at 15 twips each, below the two lines and an empty one.
     const double x = print.Print_Margin_Left + 100;
@@ -330,7 +327,7 @@ TEST_F(PrintoutsTest, ASeriesThatFailsIsReportedAndItsPageNeverReachesThePrinter
     EXPECT_NE(reports[0].find("Print_Series of Form frm_kanot_2"), std::string::npos);
     EXPECT_FALSE(The_Printer().Document_Open());
     for (const std::string& job : printers.jobs()) EXPECT_FALSE(QFile::exists(QString::fromStdString(job)));
-    EXPECT_EQ(App_Title(), "Kelvaron");
+    EXPECT_EQ(platform::application_title(), "Kelvaron");
 
     // The next job's page is its own.
     main_window.fail_taking_picture = false;
@@ -351,7 +348,7 @@ TEST_F(PrintoutsTest, AFailedPreviewJobLeavesThePreviewPageBlankAndTheWindowAsIt
     EXPECT_FALSE(print.Print_Preview_Window().isVisible());
     const QImage blank = Preview_Picture().Image();
     EXPECT_EQ(blank.pixelColor(595 / 15, 8000 / 15), QColor(Qt::white));  // no frame left
-    EXPECT_EQ(App_Title(), "Kelvaron");
+    EXPECT_EQ(platform::application_title(), "Kelvaron");
 }
 
 TEST_F(PrintoutsTest, APrinterErrorAtThePageFrameStopsTheListAndTheJob) {
@@ -364,21 +361,19 @@ TEST_F(PrintoutsTest, APrinterErrorAtThePageFrameStopsTheListAndTheJob) {
     model().Handle_Print_results();
     EXPECT_EQ(model().Y_Pos_After_Results, 0);
     EXPECT_FALSE(The_Printer().Document_Open());
-    EXPECT_EQ(App_Title(), "Kelvaron");
+    EXPECT_EQ(platform::application_title(), "Kelvaron");
     EXPECT_TRUE(take_error_reports().empty());
 }
 
 TEST_F(PrintoutsTest, ThePrinterTestPrintsThePageFrameOnly) {
     open_heat();
     use_pdf_printer();
-    Set_App_Title("Kelvaron");
+    platform::set_application_title("Kelvaron");
     model().item_printer_test_Click();
     const std::vector<std::string> lines = Pdf_Text_Lines(last_pdf());
     EXPECT_TRUE(Has_Line(lines, "Spring Regatta"));
     EXPECT_FALSE(Has_Line(lines, "Results for Heat: 12"));
-    std::string title("/Title (\xFE\xFF");
-    for (char c : std::string("Kelvaron")) title += std::string(1, '\0') + c;
-    EXPECT_NE(Read_File_Bytes(last_pdf()).find(title), std::string::npos);
+    EXPECT_TRUE(Pdf_Has_Title(last_pdf(), "Kelvaron"));
 }
 
 // Another window the operator's events bring to the front during the pause after a series.

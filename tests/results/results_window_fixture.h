@@ -16,7 +16,6 @@
 #include "results/export_settings.h"
 #include "results/print_state.h"
 #include "results/print_surface.h"
-#include "support/Form_LCS_preview.h"
 #include "support/errors.h"
 #include "support/loaded_forms.h"
 #include "support/window_helpers.h"
@@ -182,7 +181,6 @@ protected:
     }
     void TearDown() override {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (Form_LCS_preview::exists()) Form_LCS_preview::instance(1, 1).Unload();
         recording_.reset();
         drives_seam_.reset();
         Reset_Export_State();

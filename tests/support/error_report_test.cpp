@@ -110,7 +110,6 @@ protected:
         form_view_.emplace(&Error_Form_View_Instance());
     }
     void TearDown() override {
-        if (QDX_error_form::exists()) QDX_error_form::instance().Unload();
         form_view_.reset();
         ErrorReportTest::TearDown();
     }

@@ -10,13 +10,7 @@
 namespace kv::test {
 namespace {
 
-class PreviewWindowTest : public KvTest {
-protected:
-    void TearDown() override {
-        if (Form_LCS_preview::exists()) Form_LCS_preview::instance(1, 1).Unload();
-        KvTest::TearDown();
-    }
-};
+using PreviewWindowTest = KvTest;
 
 TEST_F(PreviewWindowTest, ATallPageIsScaledDownToTheWorkArea) {
     // A4 without a printer on a 1024 x 768 screen with a 30-pixel taskbar at the bottom.
