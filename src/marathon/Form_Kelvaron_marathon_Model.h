@@ -123,6 +123,9 @@ public:
 private:
     // Sets Marathon_File_Present to whether the heat file exists, with a message when it does not.
     void Check_Marathon();
+    // Takes the heat file as the table's: loads it and fills the rows. False, said by the load,
+    // when it does not load; the table then holds no heat file.
+    bool Take_Heat_File();
     void Save_If_Present();
     // Sets a box to a text; a different text runs the box's change handler, as an edit does.
     void Fill_Box(Heat_Column column, int16_t row);

@@ -39,15 +39,20 @@ void Form_Kelvaron_marathon_Model::Check_Marathon() {
 
 bool Form_Kelvaron_marathon_Model::Heat_File_Loaded() {
     if (!Marathon_File_Present && FileExists(Marathon_File)) {
-        Marathon_File_Present = true;
-        Load_Marathon_file();
-        if (!Marathon_File_Present) return false;
-        Load_Form_Data();
+        if (!Take_Heat_File()) return false;
         Text_heat_Click(0);
     } else if (Marathon_File_Present && last_Selected_Heat_ > 0 && !time_entry_.Has_Selected_Heat()) {
         Text_heat_Click(to_int16(int32_t{last_Selected_Heat_} - 1));
     }
     return Marathon_File_Present;
+}
+
+bool Form_Kelvaron_marathon_Model::Take_Heat_File() {
+    Marathon_File_Present = true;
+    Load_Marathon_file();
+    if (!Marathon_File_Present) return false;
+    Load_Form_Data();
+    return true;
 }
 
 void Form_Kelvaron_marathon_Model::Create_Kelvaron_Marathon_File() {

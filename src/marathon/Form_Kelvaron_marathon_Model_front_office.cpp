@@ -91,12 +91,8 @@ void Form_Kelvaron_marathon_Model::Copy_XML_file() {
             return;
         }
         Write_File_Whole(Marathon_File, bytes);
-        Marathon_File_Present = true;
-        Load_Marathon_file();
         // Said only of a copy that is the heat file now: the load has said why not.
-        if (!Marathon_File_Present) return;
-        Load_Form_Data();
-        MsgBox("Marathon.xml copied into this PC!");
+        if (Take_Heat_File()) MsgBox("Marathon.xml copied into this PC!");
     } catch (const std::exception&) {
         const RuntimeError error = As_Runtime_Error(std::current_exception());
         if (error.number() == errFileNotFound) MsgBox("Marathon.xml not found in folder: " + status);

@@ -1,6 +1,6 @@
 #pragma once
-// The controls of the marathon windows by their names (named_controls.h names new ones): finding one, the
-// text of a text box or label and the colour of a control's text.
+// The controls of the marathon windows by their names (named_controls.h names new ones): finding
+// one, the text of a text box or label and the colour of a control's text.
 #include "support/named_controls.h"
 
 #include <QColor>

@@ -48,7 +48,7 @@ bool Chunk_Walk_Reaches(const Binary_File& file, int64_t offset) {
     return end == Chunk_Walk_End::Limit && next == offset;
 }
 
-AVI_Chunk_Positions Parse_Chunks(const Binary_File& file) {
+AVI_Chunk_Positions Parse_Chunks(const Binary_File& file, QDXM_Text_Reading text) {
     Trace_Line("*cls_AVI_handler, ParseChunks");
     AVI_Chunk_Positions found;
     try {
@@ -60,8 +60,10 @@ AVI_Chunk_Positions Parse_Chunks(const Binary_File& file) {
             if (id == "JUNK" || id == "JUNQ") found.JUNK_pos = p + 8;
             if (id == "QDXM") {
                 found.QDXM_Pos = p;
-                found.QDXM_Text = Read_QDXM_Text(file, p);
-                found.QDXM_Text_Too_Long = !found.QDXM_Text;
+                if (text == QDXM_Text_Reading::Read) {
+                    found.QDXM_Text = Read_QDXM_Text(file, p);
+                    found.QDXM_Text_Too_Long = !found.QDXM_Text;
+                }
             } else if (id == "VNHD") {
                 found.VNHD_Pos = p;
             } else if (id == "idx1") {

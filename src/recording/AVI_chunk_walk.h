@@ -61,10 +61,14 @@ struct AVI_Chunk_Positions {
     bool completed = false;
 };
 
+// Whether the walk takes the text of the "QDXM" chunk (as an open does) or only notes where the
+// chunks lie (as the header rewrite does, which has no use for the text).
+enum class QDXM_Text_Reading { Read, Skip };
+
 // Walks the top-level chunks from position 13 while the position is below the RIFF header's size
 // field, taking each chunk's size as written (Odd_Chunk_Size::As_Written). Never reports; a
 // failure just ends the walk.
-AVI_Chunk_Positions Parse_Chunks(const Binary_File& file);
+AVI_Chunk_Positions Parse_Chunks(const Binary_File& file, QDXM_Text_Reading text = QDXM_Text_Reading::Read);
 
 // The text of the QDXM chunk whose header is at `qdxm_pos`: its data up to the first zero byte,
 // Latin-1 on disk; never more than the file holds. Nothing when the text is longer than any

@@ -20,7 +20,7 @@ int64_t QD_Header_End(const Binary_File& file) {
 }
 
 Byte_Range AVI_Header_Chunk(const Binary_File& file) {
-    const int64_t position = Parse_Chunks(file).QDXM_Pos;
+    const int64_t position = Parse_Chunks(file, QDXM_Text_Reading::Skip).QDXM_Pos;
     uint8_t chunk_header[8] = {};
     if (position <= 0 || file.read_at(position - 1, chunk_header, sizeof chunk_header) < sizeof chunk_header) return {};
     const int64_t data = position - 1 + 8;
