@@ -130,24 +130,33 @@ void Frm_Kelvaron_Marathon_settime_Model::Show_Marathon_Times(const std::string&
 
 bool Frm_Kelvaron_Marathon_settime_Model::Find_Earlier_Entry(const std::string& heat_id,
                                                              const std::string& competitor) {
-    std::string video_file;
-    int32_t video_frame = 0;
-    try {
-        Result_Doc.Read_Competitor_node(heat_id, competitor, video_file, video_frame);
-    } catch (const RuntimeError& error) {
-        // An entry made while no recording was open has no video file to read, and one whose
-        // field number is no number or beyond 32 bits cannot be shown: it is said, and the new
-        // entry goes into the file beside it rather than being refused for the earlier one.
-        const std::string missing = Unreadable_Part_Of_Entry(error.number());
-        if (missing.empty()) throw;
-        MsgBox("The earlier entry of competitor " + competitor + " in heat " + heat_id + " has " + missing +
-               "; this entry is added beside it.");
-        return false;
+    // An entry made while no recording was open has no video file to read, and one whose field
+    // number is no number or beyond 32 bits cannot be shown. Such an entry is passed over: the
+    // first one that can be shown is the earlier entry, so that the entry added beside an
+    // unreadable one is found at the next press. Without any, the unreadable one is said and the
+    // new entry goes into the file beside it rather than being refused for it.
+    std::string unreadable_part;
+    const int32_t entries = Result_Doc.Count_Competitor_Entries(heat_id, competitor);
+    for (int32_t index = 0; index < entries; ++index) {
+        std::string video_file;
+        int32_t video_frame = 0;
+        try {
+            Result_Doc.Read_Competitor_Entry(heat_id, competitor, index, video_file, video_frame);
+        } catch (const RuntimeError& error) {
+            const std::string missing = Unreadable_Part_Of_Entry(error.number());
+            if (missing.empty()) throw;
+            if (unreadable_part.empty()) unreadable_part = missing;
+            continue;
+        }
+        if (video_file.empty()) continue;
+        Earlier_Video_File = video_file;
+        Earlier_Video_Frame = video_frame;
+        return true;
     }
-    if (video_file.empty()) return false;
-    Earlier_Video_File = video_file;
-    Earlier_Video_Frame = video_frame;
-    return true;
+    if (!unreadable_part.empty())
+        MsgBox("The earlier entry of competitor " + competitor + " in heat " + heat_id + " has " + unreadable_part +
+               "; this entry is added beside it.");
+    return false;
 }
 
 void Frm_Kelvaron_Marathon_settime_Model::Command_XML_Click() {

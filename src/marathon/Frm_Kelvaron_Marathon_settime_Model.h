@@ -131,7 +131,8 @@ private:
     void Build_Result_Document();
     // The document as the open result file holds it, after a change that was not stored.
     void Back_To_Stored_File();
-    // Looks up an earlier entry for the heat and competitor; true when there is one.
+    // Looks up an earlier entry for the heat and competitor that can be shown; true when there
+    // is one.
     bool Find_Earlier_Entry(const std::string& heat_id, const std::string& competitor);
     // Opens `path` in the photo-finish window, unless it is shown already, and draws `field`.
     void Show_Recording_Field(const std::string& path, int32_t field);

@@ -129,20 +129,33 @@ std::string Utf16(const std::string& text, bool big_endian) {
     return bytes;
 }
 
-TEST_F(SettimeTest, AResultFileThatLoadsButCannotBeWrittenBackIsMovedAsideAndANewOneStarted) {
+// A file that loads but could not be written back, or that lacks the elements entries and the
+// closing go into, would fail at every "Set time": it is kept under another name, said, and a
+// new one begun.
+TEST_F(SettimeTest, AResultFileThatLoadsButCannotTakeEntriesIsMovedAsideAndANewOneStarted) {
     const std::string utf16 = "<?xml version=\"1.0\" encoding=\"UTF-16\"?><race><heats/><results/></race>";
-    const std::string encoding_refused = "The result document's encoding \"utf-16\" cannot be written";
+    const std::string not_written_back = "cannot be written back";
+    const std::string encoding_refused = "\r\nThe result document's encoding \"utf-16\" cannot be written";
+    const std::string no_place = "has no place for entries";
     const struct {
         const char* what;
         std::string bytes;
-        std::string refusal;
+        std::string why;
+        std::string reason;
     } files[] = {
-        {"UTF-16, little-endian", Utf16(utf16, false), encoding_refused},
-        {"UTF-16, big-endian", Utf16(utf16, true), encoding_refused},
+        {"UTF-16, little-endian", Utf16(utf16, false), not_written_back, encoding_refused},
+        {"UTF-16, big-endian", Utf16(utf16, true), not_written_back, encoding_refused},
         // The byte order mark makes it UTF-8; under its Latin-1 declaration the name has no form.
         {"a name without a Latin-1 form",
          "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"iso-8859-1\"?><race><heats/><results/><n\xE2\x82\xAC/></race>",
-         "The result document would not load again once saved and was not saved"},
+         not_written_back, "\r\nThe result document would not load again once saved and was not saved"},
+        {"a bare race", "<race/>", no_place, "\r\nIt lacks the elements: heats, results, lastfile"},
+        {"race information alone",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<race><raceinfo>\r\n<lastfile>false</lastfile><event/>"
+         "\r\n</raceinfo></race>\r\n",
+         no_place, "\r\nIt lacks the elements: heats, results"},
+        {"no last-file flag", "<race><raceinfo/><heats/><results/></race>", no_place,
+         "\r\nIt lacks the elements: lastfile"},
     };
     int seconds = 0;
     for (const auto& file : files) {
@@ -152,8 +165,7 @@ TEST_F(SettimeTest, AResultFileThatLoadsButCannotBeWrittenBackIsMovedAsideAndANe
         Write_File_Bytes(result_file(), file.bytes);
         const std::string aside = Unreadable_Result_File(now);
         dialogs
-            .answer_message("The marathon result file cannot be written back and was moved to:\r\n" + aside + "\r\n" +
-                                file.refusal,
+            .answer_message("The marathon result file " + file.why + " and was moved to:\r\n" + aside + file.reason,
                             platform::vbOK)
             .answer_message("Created a new Marathon result file", platform::vbOK);
         Frm_Kelvaron_Marathon_settime_Model window(view, *recording, *main_window, dialog);
@@ -247,9 +259,9 @@ TEST_F(SettimeTest, AHeatKeepsTheNameAndStartOfItsFirstEntry) {
     EXPECT_EQ(entries(), "2 entries");
 }
 
-// An entry stored without a recording (by an earlier version) has no video file: it is said and
-// the new entry goes beside it.
-TEST_F(SettimeTest, AnEarlierEntryWithoutVideoFileIsSaidAndTheNewOneGoesBesideIt) {
+// An entry stored without a recording (by an earlier version) has no video file: it is said, the
+// new entry goes beside it, and the next press for the competitor finds the new one.
+TEST_F(SettimeTest, AnEarlierEntryWithoutVideoFileIsSaidAndTheEntryBesideItIsFoundAtTheNextPress) {
     recording->Open_File(make_recording("heat.qd2"));
     load_new();
     Class_Kelvaron_result_XML document;
@@ -264,6 +276,10 @@ TEST_F(SettimeTest, AnEarlierEntryWithoutVideoFileIsSaidAndTheNewOneGoesBesideIt
                            platform::vbOK);
     set_time("9", "4", " 01:02,00", 30);
     EXPECT_EQ(dialog.showings, 0);
+    EXPECT_EQ(entries(), "2 entries");
+    set_time("9", "4", " 01:03,00", 31);
+    EXPECT_EQ(dialog.showings, 1);
+    EXPECT_EQ(model->Earlier_Video_Frame, 30);
     EXPECT_EQ(entries(), "2 entries");
 }
 
@@ -419,6 +435,7 @@ TEST_F(DuplicateTest, AFieldNumberBeyond16BitsIsAnEarlierEntryLikeAnyOther) {
 
 TEST_F(DuplicateTest, AnEarlierEntryWhoseFieldNumberCannotBeReadIsSaidAndTheNewEntryGoesBesideIt) {
     int32_t count = 1;
+    int showings = 0;
     for (const std::string frame : {"4294967296", "-1e12", "many"}) {
         SCOPED_TRACE(frame);
         const std::string competitor = "2" + std::to_string(count);
@@ -430,7 +447,12 @@ TEST_F(DuplicateTest, AnEarlierEntryWhoseFieldNumberCannotBeReadIsSaidAndTheNewE
         set_time("7", competitor, " 35:00,00", 25);
         count += 2;
         EXPECT_EQ(entries(), std::to_string(count) + " entries");
-        EXPECT_EQ(dialog.showings, 0);
+        EXPECT_EQ(dialog.showings, showings);
+        // The entry added beside it is the earlier entry of the next press.
+        set_time("7", competitor, " 36:00,00", 26);
+        EXPECT_EQ(dialog.showings, ++showings);
+        EXPECT_EQ(model->Earlier_Video_Frame, 25);
+        EXPECT_EQ(entries(), std::to_string(count) + " entries");
     }
 }
 

@@ -147,6 +147,24 @@ TEST_F(ResultXmlTest, AFoundEntryWithoutItsVideoChildrenOrANumberFailsToTheCalle
     EXPECT_EQ(Error_Of([&] { document.Read_Competitor_node("7", "13", file, frame); }), errTypeMismatch);
 }
 
+// A competitor recorded again beside an entry that cannot be read has two; each is read from
+// itself alone.
+TEST_F(ResultXmlTest, EachEntryOfACompetitorIsReadFromItself) {
+    Class_Kelvaron_result_XML document;
+    Start_Marathon(document);
+    document.Create_Competitor_Node("7", "12", "01:00,00", "", "", "a.qd2", "many");
+    document.Create_Competitor_Node("7", "12", "01:01,00", "", "", "b.qd2", "200");
+    EXPECT_EQ(document.Count_Competitor_Entries("7", "12"), 2);
+    EXPECT_EQ(document.Count_Competitor_Entries("8", "12"), 0);
+    std::string file;
+    int32_t frame = 0;
+    EXPECT_EQ(Error_Of([&] { document.Read_Competitor_Entry("7", "12", 0, file, frame); }), errTypeMismatch);
+    document.Read_Competitor_Entry("7", "12", 1, file, frame);
+    EXPECT_EQ(file, "b.qd2");
+    EXPECT_EQ(frame, 200);
+    EXPECT_EQ(Error_Of([&] { document.Read_Competitor_Entry("7", "12", 2, file, frame); }), errSubscript);
+}
+
 TEST_F(ResultXmlTest, IdentifiersAreComparedAsTextAndNeverChangeTheLookup) {
     Class_Kelvaron_result_XML document;
     document.Initialize_DOM();
