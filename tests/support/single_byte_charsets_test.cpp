@@ -44,7 +44,9 @@ TEST(SingleByteCharsets, EveryDefinedByteComesBackAndTheOthersAreRefused) {
                                  std::find(set.undefined.begin(), set.undefined.end(), byte) == set.undefined.end();
             const std::optional<char32_t> character = Charset_Character(set.charset, static_cast<unsigned char>(byte));
             ASSERT_EQ(character.has_value(), defined);
-            if (defined) EXPECT_EQ(Charset_Byte(set.charset, *character), static_cast<char>(byte));
+            if (defined) {
+                EXPECT_EQ(Charset_Byte(set.charset, *character), static_cast<char>(byte));
+            }
         }
     }
     EXPECT_EQ(Charset_Character(Windows_1252, 0x80), U'\u20AC');
