@@ -30,6 +30,8 @@ void Finish_Window_Model::Show_No_Recording() {
     Clear_file_Data();
     Set_Captions();
     Load_Lanes_and_Goalline();
+    // In marathon mode the field's times are the time entry's: with no field shown they go.
+    if (window_.Marathon_Checked()) Update_Marathon_Time();
 }
 
 void Finish_Window_Model::Clear_file_Data() {

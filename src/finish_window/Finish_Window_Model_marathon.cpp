@@ -85,7 +85,7 @@ void Finish_Window_Model::Update_Marathon_Time() {
     const std::string start_text = marathon_windows_.Text_start(to_int16(int32_t{heat} - 1));
     // A frame without a capture record has no time of day, and a heat without a start time no
     // elapsed time: the labels then show none rather than those of another heat or field.
-    const std::optional<int32_t> time_of_day = recording_.Frame_time();
+    const std::optional<int32_t> time_of_day = recording_.File_open() ? recording_.Frame_time() : std::nullopt;
     const std::optional<int32_t> start_seconds = Time_Of_Day_Seconds(start_text);
     std::string heat_time, elapsed;
     if (time_of_day) {

@@ -246,8 +246,8 @@ TEST_F(MarathonWindowsTest, AHeatWithoutNumberTakesNoEntryUntilItIsNumberedAndCl
     EXPECT_THAT(Read_File_Bytes(root_folder() + "/KelvaronMarathon_Temp.xml"), HasSubstr("<heat id=\"21\""));
 }
 
-// After File > "Close File" no field is shown: "Set time" says that a recording is needed and
-// stores nothing, however the labels still read.
+// After File > "Close File" no field is shown: the time entry shows no field's time, and "Set
+// time" says that a recording is needed and stores nothing.
 TEST_F(MarathonWindowsTest, WithoutAnOpenRecordingSetTimeStoresNothing) {
     const std::string path = open("heat.qd2");
     dialogs.answer_message("Created a new Marathon result file", platform::vbOK);
@@ -255,6 +255,9 @@ TEST_F(MarathonWindowsTest, WithoutAnOpenRecordingSetTimeStoresNothing) {
     show_field(9);
     program->finish_window.item_close->trigger();
     Frm_Kelvaron_Marathon_settime& settime = program->marathon.Settime;
+    EXPECT_EQ(text(settime.Label_heattime), "");
+    EXPECT_EQ(text(settime.Label_elapsed), "");
+    EXPECT_EQ(text(settime.Label_starttime), "10:00:00") << "the heat's own start stays";
     settime.Text_kanoe_num->setText("12");
     dialogs.answer_message(
         "No recording open! Open the heat's recording (File > Open) and step to the competitor's field.",
