@@ -68,10 +68,12 @@ void Cls_DVmulti_writer::Write_Body(std::span<Capture_Buffers* const> captures, 
     if (buffers <= 0) return;
 
     // The record to write: a new file's is the writer's own; in a file that holds one already,
-    // only the counts, the start and the marker are this call's, and everything else in it (heat
-    // entries another writer stored, the clip's selection) stays as the file has it.
+    // only the counts, the start, the marker and the heat entries' parts this writer was told
+    // are this call's, and everything else in it (what another writer stored, the clip's
+    // selection) stays as the file has it.
     VDV_header record;
     const int64_t frames_before = Frames_In_File(cameras, record);
+    Put_Told_Heat_Entries(record);
     int64_t position = Record_Bytes + frames_before * cameras * Frame_Bytes;
     bool marker_found = false;
     bool marker_too_far = false;
@@ -141,13 +143,27 @@ void Cls_DVmulti_writer::Take_Counts_And_Fields(const VDV_header& record) {
     m_header.Marker_Field(record.Marker_Field());
 }
 
+void Cls_DVmulti_writer::Put_Told_Heat_Entries(VDV_header& record) const {
+    for (int16_t heat = 0; heat < VDV_header::Heat_Entries; ++heat) {
+        const auto told = static_cast<size_t>(heat);
+        if (m_heat_id_told[told])
+            std::memcpy(record.Heat_ID_Bytes(heat), m_header.Heat_ID_Bytes(heat), VDV_header::Heat_ID_Size);
+        if (m_heat_start_told[told]) record.Heat_Start_Tick(heat, m_header.Heat_Start_Tick(heat));
+    }
+}
+
 void Cls_DVmulti_writer::Set_Heat_start() { m_heat_start_tick = Get_Mill_Tick(); }
 
 void Cls_DVmulti_writer::Heat_ID(int16_t heat, const std::string& id) {
     String_To_Bytes(id, m_header.Heat_ID_Bytes(heat), VDV_header::Heat_ID_Size);
+    // An empty ID leaves the entry's bytes as they are.
+    if (!id.empty()) m_heat_id_told[static_cast<size_t>(heat)] = true;
 }
 
-void Cls_DVmulti_writer::Heat_Start(int16_t heat, int32_t tick) { m_header.Heat_Start_Tick(heat, tick); }
+void Cls_DVmulti_writer::Heat_Start(int16_t heat, int32_t tick) {
+    m_header.Heat_Start_Tick(heat, tick);
+    m_heat_start_told[static_cast<size_t>(heat)] = true;
+}
 
 int32_t Cls_DVmulti_writer::Heat_Start_Correction(int16_t heat) const { return m_header.Heat_Start_Correction(heat); }
 

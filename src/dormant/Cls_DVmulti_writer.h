@@ -9,12 +9,14 @@
 // field and the heat block) comes first and the frames follow it. Every call, appending or
 // not, writes the record with the counts of what the file now holds, so a recording written as
 // one call or as a first call and appending calls opens with all its frames. A new file gets
-// the writer's whole record; in a file that holds one, a call changes only the counts, the start
-// and the marker, so heat entries that another writer stored and the clip's selection that the
-// recording object stored stay.
+// the writer's whole record; in a file that holds one, a call changes only the counts, the start,
+// the marker and the heat IDs and heat starts this writer was told, so whatever else another
+// writer stored (heat entries, corrections) and the clip's selection that the recording object
+// stored stay.
 #include "recording/binary_file.h"
 #include "recording/qd_file_records.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -103,6 +105,8 @@ private:
     int64_t Frames_In_File(int16_t streams, VDV_header& record);
     // The object's record takes the counts, the start and the marker the file was given.
     void Take_Counts_And_Fields(const VDV_header& record);
+    // The heat IDs and heat starts this writer was told go into `record`.
+    void Put_Told_Heat_Entries(VDV_header& record) const;
 
     DVmulti_writer_Events* m_events;
     std::string m_DV_Comment_Text;
@@ -118,6 +122,9 @@ private:
     int16_t m_Start_Cam = 0;
     int16_t m_goal_line[4] = {0, 0, 0, 0};
     VDV_header m_header;
+    // Which heat entries' ID and start tick this writer was told (an empty ID changes nothing).
+    std::array<bool, VDV_header::Heat_Entries> m_heat_id_told{};
+    std::array<bool, VDV_header::Heat_Entries> m_heat_start_told{};
     int16_t m_file_num = 0;
     int64_t m_file_length = 0;
     std::string m_filename;

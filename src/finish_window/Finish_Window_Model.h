@@ -121,6 +121,11 @@ public:
     // With a recording open: the recording object lets go of it, the results are cleared, the
     // labels and the picture blanked, the markers back to the settings file's.
     void Close_File();
+    // The window as it is with no recording open (what Close_File leaves): the slider at its
+    // start, the caption without a file, the results cleared, the labels and the picture
+    // blanked, the markers back to the settings file's. Also after an open that was refused once
+    // the recording object had the file open.
+    void Show_No_Recording();
     void Clear_file_Data();
     // File > "Close File": Close_File, then the results window and the picture blanked also
     // when nothing was open.

@@ -14,18 +14,24 @@ void Finish_Window_Model::Close_File() {
         if (!recording.File_open()) return;
         recording.Close_File();
         recording.File_name(std::string());
-        window_.Set_Slider_Value(window_.Slider_Min());
         State.Open_File_Path.clear();
-        Update_Form_Caption();
-        // The file is closed already: the results are zeroed and recomputed, nothing is written.
-        Clear_All_Results();
-        // The results window forgets the heat: its rows, heat, correction and start times.
-        results_window_.Clear_Results();
-        results_window_.Clear_Heat_Data();
-        Clear_file_Data();
-        Set_Captions();
-        Load_Lanes_and_Goalline();
+        Show_No_Recording();
     });
+}
+
+void Finish_Window_Model::Show_No_Recording() {
+    window_.Set_Slider_Value(window_.Slider_Min());
+    Update_Form_Caption();
+    // The file is closed already: the results are zeroed and recomputed, nothing is written.
+    Clear_All_Results();
+    // The results window forgets the heat: its rows, heat, correction and start times.
+    results_window_.Clear_Results();
+    results_window_.Clear_Heat_Data();
+    Clear_file_Data();
+    Set_Captions();
+    Load_Lanes_and_Goalline();
+    // In marathon mode the field's times are the time entry's: with no field shown they go.
+    if (window_.Marathon_Checked()) Update_Marathon_Time();
 }
 
 void Finish_Window_Model::Clear_file_Data() {

@@ -10,6 +10,7 @@
 #include "support/helpers.h"
 
 #include <functional>
+#include <optional>
 
 namespace kv {
 
@@ -79,16 +80,21 @@ void Finish_Window_Model::item_marathon_Click() {
 
 void Finish_Window_Model::Update_Marathon_Time() {
     const int16_t heat = marathon_windows_.last_Selected_Heat();
+    // Without a selected heat the time entry keeps the times of the heat it still names.
     if (heat == 0) return;
     const std::string start_text = marathon_windows_.Text_start(to_int16(int32_t{heat} - 1));
-    if (start_text.empty()) return;
-    // A frame without a capture record has no time of day.
-    const std::optional<int32_t> time_of_day = recording_.Frame_time();
-    if (!time_of_day) return;
-    const int32_t start = to_int32(int64_t{Time_To_Seconds(start_text)} * 1000);
-    const int32_t field_time = to_int32(int64_t{*time_of_day} + (recording_.Field_To_Show() == 2 ? 20 : 0));
-    marathon_windows_.Show_Marathon_Times(Display_Mill_Time(field_time, false), start_text,
-                                          Display_Mill_Time(to_int32(int64_t{field_time} - start), false));
+    // A frame without a capture record has no time of day, and a heat without a start time no
+    // elapsed time: the labels then show none rather than those of another heat or field.
+    const std::optional<int32_t> time_of_day = recording_.File_open() ? recording_.Frame_time() : std::nullopt;
+    const std::optional<int32_t> start_seconds = Time_Of_Day_Seconds(start_text);
+    std::string heat_time, elapsed;
+    if (time_of_day) {
+        const int32_t field_time = to_int32(int64_t{*time_of_day} + (recording_.Field_To_Show() == 2 ? 20 : 0));
+        heat_time = Display_Mill_Time(field_time, false);
+        if (start_seconds)
+            elapsed = Display_Mill_Time(to_int32(int64_t{field_time} - int64_t{*start_seconds} * 1000), false);
+    }
+    marathon_windows_.Show_Marathon_Times(heat_time, start_text, elapsed);
 }
 
 }  // namespace kv

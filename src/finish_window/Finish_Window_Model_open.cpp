@@ -66,6 +66,9 @@ void Finish_Window_Model::Open_Recording(const std::string& path) {
         cls_AVI_handler& recording = recording_;
         if (recording.file_num() > 0 && recording.num_frames() == 0) {
             recording.Close_File();
+            // Its caption, capture time and size are shown already: the window goes back to
+            // showing no recording before the operator is told.
+            Show_No_Recording();
             MsgBox("No video frames in this file!", platform::vbOKOnly);
             return;
         }

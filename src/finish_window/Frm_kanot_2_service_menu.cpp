@@ -59,7 +59,7 @@ void Frm_kanot_2::Create_Specials_Items() {
     item_heat_start = add_item(menu, "item_heat_start", "Set Heat start");
     menu->addSeparator();
     item_file_properties = add_item(menu, "item_file_properties", "File properties");
-    item_convert = Make_item_convert(this);
+    item_convert = Make_item_convert(this, recording_);
     menu->addAction(item_convert);
     item_Delete_File = add_item(menu, "item_Delete_File", "Delete file");
     // Nothing to do: the entry is not offered.

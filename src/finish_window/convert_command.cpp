@@ -6,11 +6,11 @@
 
 namespace kv {
 
-QAction* Make_item_convert(QObject* parent) {
+QAction* Make_item_convert(QObject* parent, const cls_AVI_handler& open_recording) {
     auto* action = new QAction(QStringLiteral("Convert file"), parent);
     action->setObjectName(QStringLiteral("item_convert"));
     // The converter reports its own failures; nothing leaves the handler.
-    QObject::connect(action, &QAction::triggered, action, [] { VDV_Converter().item_convert_Click(); });
+    QObject::connect(action, &QAction::triggered, action, [&open_recording] { VDV_Converter(open_recording).item_convert_Click(); });
     return action;
 }
 

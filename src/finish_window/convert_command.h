@@ -6,7 +6,10 @@ class QObject;
 
 namespace kv {
 
-// The action, owned by `parent`; triggering it runs the converter's item_convert_Click.
-QAction* Make_item_convert(QObject* parent);
+class cls_AVI_handler;
+
+// The action, owned by `parent`; triggering it runs the converter's item_convert_Click, which
+// never converts into `open_recording`'s file.
+QAction* Make_item_convert(QObject* parent, const cls_AVI_handler& open_recording);
 
 }  // namespace kv

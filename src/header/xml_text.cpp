@@ -4,6 +4,7 @@
 #include "support/text_codec.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace kv::header {
 
@@ -143,18 +144,19 @@ bool Written_With_End_Tag(std::string_view text, const pugi::xml_node& element) 
 
 // ---- Writing ----
 
-class Latin1_Writer {
+// Writes in a single-byte character set; a character the set has no byte for becomes a
+// character reference where XML has them.
+class Charset_Writer {
 public:
+    explicit Charset_Writer(Single_Byte_Charset charset) : charset_(charset) {}
+
     std::string bytes;
 
     void markup(std::string_view ascii) { bytes += ascii; }
 
     // Names, comments, processing instructions: no escape exists there.
     void raw(std::string_view utf8) {
-        for (size_t i = 0; i < utf8.size();) {
-            const char32_t code = Next_Code_Point(utf8, i);
-            bytes += code <= 0xFF ? static_cast<char>(code) : '?';
-        }
+        for (size_t i = 0; i < utf8.size();) bytes += Charset_Byte(charset_, Next_Code_Point(utf8, i)).value_or('?');
     }
 
     void text(std::string_view utf8, bool attribute) {
@@ -175,8 +177,9 @@ public:
                 break;
             }
             const bool line_space = code == '\t' || code == '\n' || code == '\r';
-            if (code > 0xFF || (code < 0x20 && (attribute || !line_space))) reference(code);
-            else bytes += static_cast<char>(code);
+            const std::optional<char> byte = Charset_Byte(charset_, code);
+            if (!byte || (code < 0x20 && (attribute || !line_space))) reference(code);
+            else bytes += *byte;
         }
     }
 
@@ -189,8 +192,8 @@ public:
                 continue;
             }
             const char32_t code = Next_Code_Point(utf8, i);
-            if (code <= 0xFF) {
-                bytes += static_cast<char>(code);
+            if (const std::optional<char> byte = Charset_Byte(charset_, code)) {
+                bytes += *byte;
             } else {
                 bytes += "]]>";
                 reference(code);
@@ -212,10 +215,12 @@ public:
 
 private:
     void reference(char32_t code) { bytes += "&#" + std::to_string(static_cast<uint32_t>(code)) + ";"; }
+
+    Single_Byte_Charset charset_;
 };
 
 // Writes a node; an element with children gets only its start tag here.
-void Write_Opening(Latin1_Writer& out, const pugi::xml_node& node, const Open_Close_Elements& open_close) {
+void Write_Opening(Charset_Writer& out, const pugi::xml_node& node, const Open_Close_Elements& open_close) {
     switch (node.type()) {
     case pugi::node_element:
         out.markup("<");
@@ -267,7 +272,7 @@ void Write_Opening(Latin1_Writer& out, const pugi::xml_node& node, const Open_Cl
     }
 }
 
-void Write_Closing(Latin1_Writer& out, const pugi::xml_node& element) {
+void Write_Closing(Charset_Writer& out, const pugi::xml_node& element) {
     out.markup("</");
     out.raw(element.name());
     out.markup(">");
@@ -291,7 +296,12 @@ bool Parse_Header_Text(std::string_view utf8, pugi::xml_document& document, Open
 }
 
 std::string Serialise_Latin1(const pugi::xml_node& document, const Open_Close_Elements& open_close) {
-    Latin1_Writer out;
+    return Serialise_In_Charset(document, open_close, Single_Byte_Charset::Latin1);
+}
+
+std::string Serialise_In_Charset(const pugi::xml_node& document, const Open_Close_Elements& open_close,
+                                 Single_Byte_Charset charset) {
+    Charset_Writer out(charset);
     pugi::xml_node node = document.first_child();
     while (node) {
         Write_Opening(out, node, open_close);

@@ -3,6 +3,8 @@
 // elements, comments, processing instructions, the declaration and whitespace outside the root,
 // so that writing the document again gives back what was read. Writing produces Latin-1
 // bytes, the form in which recordings store their header.
+#include "support/single_byte_charsets.h"
+
 #include <pugixml.hpp>
 
 #include <string>
@@ -26,6 +28,10 @@ bool Parse_Header_Text(std::string_view utf8, pugi::xml_document& document, Open
 // A character beyond Latin-1 becomes a character reference in text, attribute values and
 // CDATA, and '?' in names, comments and processing instructions, where XML has no escape.
 std::string Serialise_Latin1(const pugi::xml_node& document, const Open_Close_Elements& open_close);
+// The same in another single-byte character set (a file from another program keeps the one it
+// declares).
+std::string Serialise_In_Charset(const pugi::xml_node& document, const Open_Close_Elements& open_close,
+                                 Single_Byte_Charset charset);
 
 // True when some element lies more than `limit` elements deep (the root element counts 1).
 bool Nested_Deeper_Than(const pugi::xml_document& document, int limit);

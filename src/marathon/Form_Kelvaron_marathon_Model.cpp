@@ -132,6 +132,11 @@ void Form_Kelvaron_marathon_Model::Text_start_Change(int16_t row) {
         Marathon_Doc.Set_Heat_Text(to_int16(int32_t{row} + 1), "heat_start", window_.Row_Text(Heat_Column::Start, row));
         Save_Marathon_File();
         Load_Marathon_file();
+        // The time entry shows the selected heat's elapsed time counted from its start as it
+        // stands now, so that a start typed after "Set time" refused the entry is the one the
+        // next press stores with.
+        if (int32_t{row} + 1 == last_Selected_Heat_ && main_window_.Marathon_Checked() && recording_.File_open())
+            main_window_.Slider_play_Scroll();
     });
 }
 

@@ -8,6 +8,7 @@
 #include "recording/cls_AVI_handler.h"
 #include "support/errors.h"
 #include "support/globals.h"
+#include "support/time_helpers.h"
 
 namespace kv {
 
@@ -17,6 +18,8 @@ std::string Without_Leading_Blanks(const std::string& text) {
     const size_t first = text.find_first_not_of(' ');
     return first == std::string::npos ? std::string() : text.substr(first);
 }
+
+bool Is_Blank(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
 
 // The numeric value of a field number's text; 0 for a text that is no number.
 int32_t Field_Number_Of(const std::string& text) { return Is_Numeric(text) ? CLng(text) : 0; }
@@ -79,11 +82,36 @@ void Frm_Kelvaron_Marathon_settime_Model::Set_Heat_Labels(const std::string& hea
     window_.Set_Text("Lbl_heatID", heat_id);
     window_.Set_Text("Lbl_heatname", heat_name);
     heat_selected_ = true;
+    if (!times_of_selected_heat_) Show_Marathon_Times({}, {}, {});
 }
 
-bool Frm_Kelvaron_Marathon_settime_Model::Entry_Has_Heat() const {
-    if (heat_selected_) return true;
-    MsgBox("No heat selected! Click a heat in the heat table.");
+void Frm_Kelvaron_Marathon_settime_Model::Clear_Selected_Heat() {
+    heat_selected_ = false;
+    times_of_selected_heat_ = false;
+    elapsed_of_selected_heat_ = false;
+}
+
+bool Frm_Kelvaron_Marathon_settime_Model::Entry_Is_Complete() const {
+    if (!heat_selected_) {
+        MsgBox("No heat selected! Click a heat in the heat table.");
+        return false;
+    }
+    const std::string heat_id = window_.Text("Lbl_heatID");
+    if (Is_Blank(heat_id)) {
+        MsgBox("The selected heat has no heat number! Type it in the heat's number box in the heat table, then click "
+               "that box.");
+        return false;
+    }
+    if (!recording_.File_open()) {
+        MsgBox("No recording open! Open the heat's recording (File > Open) and step to the competitor's field.");
+        return false;
+    }
+    if (elapsed_of_selected_heat_) return true;
+    if (!Time_Of_Day_Seconds(window_.Text("Label_starttime")))
+        MsgBox("Heat " + heat_id + " has no start time to count the elapsed time from! Type it (hh:mm:ss) in the "
+               "heat's start box in the heat table.");
+    else
+        MsgBox("The field shown has no time of day, so heat " + heat_id + " has no elapsed time in it.");
     return false;
 }
 
@@ -94,30 +122,41 @@ void Frm_Kelvaron_Marathon_settime_Model::Show_Marathon_Times(const std::string&
     window_.Set_Text("Label_starttime", start_time);
     window_.Set_Text("Label_elapsed", elapsed);
     window_.Repaint();
+    times_of_selected_heat_ = true;
+    elapsed_of_selected_heat_ = !elapsed.empty();
 }
 
 // ---- Entries ----
 
 bool Frm_Kelvaron_Marathon_settime_Model::Find_Earlier_Entry(const std::string& heat_id,
                                                              const std::string& competitor) {
-    std::string video_file;
-    int32_t video_frame = 0;
-    try {
-        Result_Doc.Read_Competitor_node(heat_id, competitor, video_file, video_frame);
-    } catch (const RuntimeError& error) {
-        // An entry made while no recording was open has no video file to read, and one whose
-        // field number is no number or beyond 32 bits cannot be shown: it is said, and the new
-        // entry goes into the file beside it rather than being refused for the earlier one.
-        const std::string missing = Unreadable_Part_Of_Entry(error.number());
-        if (missing.empty()) throw;
-        MsgBox("The earlier entry of competitor " + competitor + " in heat " + heat_id + " has " + missing +
-               "; this entry is added beside it.");
-        return false;
+    // An entry made while no recording was open has no video file to read, and one whose field
+    // number is no number or beyond 32 bits cannot be shown. Such an entry is passed over: the
+    // first one that can be shown is the earlier entry, so that the entry added beside an
+    // unreadable one is found at the next press. Without any, the unreadable one is said and the
+    // new entry goes into the file beside it rather than being refused for it.
+    std::string unreadable_part;
+    const int32_t entries = Result_Doc.Count_Competitor_Entries(heat_id, competitor);
+    for (int32_t index = 0; index < entries; ++index) {
+        std::string video_file;
+        int32_t video_frame = 0;
+        try {
+            Result_Doc.Read_Competitor_Entry(heat_id, competitor, index, video_file, video_frame);
+        } catch (const RuntimeError& error) {
+            const std::string missing = Unreadable_Part_Of_Entry(error.number());
+            if (missing.empty()) throw;
+            if (unreadable_part.empty()) unreadable_part = missing;
+            continue;
+        }
+        if (video_file.empty()) continue;
+        Earlier_Video_File = video_file;
+        Earlier_Video_Frame = video_frame;
+        return true;
     }
-    if (video_file.empty()) return false;
-    Earlier_Video_File = video_file;
-    Earlier_Video_Frame = video_frame;
-    return true;
+    if (!unreadable_part.empty())
+        MsgBox("The earlier entry of competitor " + competitor + " in heat " + heat_id + " has " + unreadable_part +
+               "; this entry is added beside it.");
+    return false;
 }
 
 void Frm_Kelvaron_Marathon_settime_Model::Command_XML_Click() {
@@ -126,7 +165,7 @@ void Frm_Kelvaron_Marathon_settime_Model::Command_XML_Click() {
         MsgBox("No competitor entered!");
         return;
     }
-    if (!Entry_Has_Heat()) return;
+    if (!Entry_Is_Complete()) return;
     // The operator goes on stepping fields with the keyboard.
     main_window_.SliderPlay_Focus();
     if (Find_Earlier_Entry(window_.Text("Lbl_heatID"), competitor)) {

@@ -82,40 +82,47 @@ public:
     bool Override_Result() override;
 
     // ---- Events ----
-    // "Set time": nothing without a competitor or without a heat selected in the heat table.
+    // "Set time": nothing, said, without a competitor, without a numbered heat clicked in the
+    // heat table, without an open recording or without the heat's elapsed time in the shown
+    // field; the field stays shown for the next press.
     void Command_XML_Click();
     // "Close result file".
     void Command_close_Click();
 
     // ---- Written from outside ----
     // The heat table's click on a heat of its heat file (Lbl_heatID, Lbl_heatname): the heat
-    // that the next entries go to.
+    // that the next entries go to. Times the field display has not shown for it since the
+    // selection changed (no recording was open) are another heat's: they are emptied.
     void Set_Heat_Labels(const std::string& heat_id, const std::string& heat_name);
     // The heat table's selection changed without naming a heat here: entries wait for the next
-    // click on a heat. The labels keep their texts.
-    void Clear_Selected_Heat() { heat_selected_ = false; }
+    // click on a heat, and for the field display's times of that heat. The labels keep their
+    // texts.
+    void Clear_Selected_Heat();
     bool Has_Selected_Heat() const { return heat_selected_; }
-    // The field display in marathon mode (Label_heattime, Label_starttime, Label_elapsed).
+    // The field display in marathon mode (Label_heattime, Label_starttime, Label_elapsed) for
+    // the heat selected in the heat table; an empty elapsed time when the heat has none there.
     void Show_Marathon_Times(const std::string& heat_time, const std::string& start_time, const std::string& elapsed);
 
     // ---- The older result files (older_marathon_results.h); nothing in the workstation calls them ----
     // The older marathon result document of this window, empty until it is initiated.
     Older_Marathon_Result_Document Marathon_Result_Document;
     // The entry as a line of marathon_results.csv: "No competitor entered!" without a competitor,
-    // nothing without a selected heat (said), "No file open!" without an open recording;
-    // afterwards the slider gets the focus.
+    // "No file open!" without an open recording, nothing (said) where "Set time" would store
+    // nothing; afterwards the slider gets the focus.
     void Write_Marathon_CSV_Line();
     // The older document started anew with the shared event name, and saved.
     void Initiate_Marathon_DOM();
     // The entry added to the older document (loaded from its file at a run's first entry), saved;
-    // nothing without a selected heat (said).
+    // nothing (said) where "Set time" would store nothing.
     void Add_Marathon_Result();
     void Serialize_Marathon_DOM();
 
 private:
-    // Whether an entry has a heat: one that the heat table's click named; says so when not.
-    // No entry ever goes to the labels' design text or to a heat no heat file gave.
-    bool Entry_Has_Heat() const;
+    // Whether the entry shown can be stored: for a heat with a number that the heat table's
+    // click named, from an open recording, with the elapsed time the field display counted from
+    // that heat's own start. Says what is missing and where to mend it when not. No entry ever
+    // goes to the labels' design texts, to a heat no heat file gave or with another heat's times.
+    bool Entry_Is_Complete() const;
     // The entry the older files record: the selected heat's number and name as the heat labels
     // show them, the competitor, the elapsed time, the open recording, the field and the time.
     Marathon_Entry Older_Entry() const;
@@ -124,7 +131,8 @@ private:
     void Build_Result_Document();
     // The document as the open result file holds it, after a change that was not stored.
     void Back_To_Stored_File();
-    // Looks up an earlier entry for the heat and competitor; true when there is one.
+    // Looks up an earlier entry for the heat and competitor that can be shown; true when there
+    // is one.
     bool Find_Earlier_Entry(const std::string& heat_id, const std::string& competitor);
     // Opens `path` in the photo-finish window, unless it is shown already, and draws `field`.
     void Show_Recording_Field(const std::string& path, int32_t field);
@@ -135,6 +143,10 @@ private:
     Duplicate_Entry_Dialog& dialog_;
     std::unique_ptr<Loaded_Form_Registration> registration_;
     bool heat_selected_ = false;
+    // The field display has shown times since the heat table's selection last changed, and with
+    // them an elapsed time of the selected heat.
+    bool times_of_selected_heat_ = false;
+    bool elapsed_of_selected_heat_ = false;
 };
 
 }  // namespace kv

@@ -17,8 +17,9 @@ void Frm_Kelvaron_Marathon_settime_Model::Check_For_Existing_Result_File() {
     if (FileExists(path)) {
         // A file that does not load is kept, under another name: the next save would otherwise
         // write a new file over every earlier entry. So is one that loads but could not be saved
-        // again (an encoding this program does not write): every entry would fail on it. When
-        // it cannot be moved, nothing is created over it and the failure goes to the caller.
+        // again (an encoding this program does not write), and one without the elements entries
+        // go into (a bare <race/>): every entry would fail on it. When it cannot be moved,
+        // nothing is created over it and the failure goes to the caller.
         const auto move_aside = [&](const std::string& why, const std::string& reason) {
             const std::string aside = Free_File_Name(Unreadable_Result_File(platform::clock().now()));
             Move_File_Without_Replacing(path, aside);
@@ -28,6 +29,8 @@ void Frm_Kelvaron_Marathon_settime_Model::Check_For_Existing_Result_File() {
             move_aside("could not be loaded", "");
         } else if (const std::string refusal = Result_Doc.Save_Refusal(); !refusal.empty()) {
             move_aside("cannot be written back", "\r\n" + refusal);
+        } else if (const std::string missing = Result_Doc.Missing_Entry_Elements(); !missing.empty()) {
+            move_aside("has no place for entries", "\r\nIt lacks the elements: " + missing);
         } else {
             Result_Doc.XML_Filename(path);
             MsgBox("Loaded existing Marathon results file\r\n" + std::to_string(Result_Doc.Count_Competitor_Nodes()) +

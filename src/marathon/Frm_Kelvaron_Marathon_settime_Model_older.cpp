@@ -19,11 +19,11 @@ void Frm_Kelvaron_Marathon_settime_Model::Write_Marathon_CSV_Line() {
         MsgBox("No competitor entered!");
         return;
     }
-    if (!Entry_Has_Heat()) return;
     if (!recording_.File_open()) {
         MsgBox("No file open!");
         return;
     }
+    if (!Entry_Is_Complete()) return;
     Append_Marathon_Result_Line(Marathon_Result_Line(Older_Entry()));
     main_window_.SliderPlay_Focus();
 }
@@ -33,7 +33,7 @@ void Frm_Kelvaron_Marathon_settime_Model::Initiate_Marathon_DOM() {
 }
 
 void Frm_Kelvaron_Marathon_settime_Model::Add_Marathon_Result() {
-    if (!Entry_Has_Heat()) return;
+    if (!Entry_Is_Complete()) return;
     Marathon_Result_Document.Add_Marathon_Result(Older_Entry(), main_window_.Current_Event_Name());
 }
 

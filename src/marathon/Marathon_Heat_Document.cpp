@@ -88,6 +88,8 @@ std::string Heat_File_Refusal(Heat_File_Reading reading, const std::string& path
         return Too_Large_Text("The marathon file", path, Largest_Heat_File);
     case Heat_File_Reading::Not_Its_Encoding:
         return "The marathon file is not written in the encoding its declaration names and was not loaded: " + path;
+    case Heat_File_Reading::Unsupported_Encoding:
+        return Unsupported_Encoding_Text("The marathon file", path);
     case Heat_File_Reading::Not_Written_Back:
         return "The marathon file could not be saved again as it is (its encoding, or a name in it, cannot be "
                "written) and was not loaded: " +
@@ -147,6 +149,7 @@ Heat_File_Reading Marathon_Heat_Document::Load_Bytes(std::string_view bytes) {
     const Decoding decoding = Decode_Document_Text(bytes, document_);
     Heat_File_Reading reading = Heat_File_Reading::Loaded;
     if (decoding == Decoding::Not_Its_Encoding) reading = Heat_File_Reading::Not_Its_Encoding;
+    else if (decoding == Decoding::Unsupported_Encoding) reading = Heat_File_Reading::Unsupported_Encoding;
     else if (decoding != Decoding::Loaded || !Has_One_Root(document_)) reading = Heat_File_Reading::Not_Read;
     else {
         // Every edit saves the file: one that could not be saved again as it is, is not taken.

@@ -15,7 +15,8 @@
 // Every access selects its element by path ("//heat[@id=...]/child", "//event_name"), so a file
 // with its elements in another order or with further elements reads the same. The file is read
 // and written as result files are (result_xml_file_text.h): by its byte order mark when it has
-// one, else by the encoding its declaration names (ISO-8859-1 in every file this program makes).
+// one, else by the encoding its declaration names (ISO-8859-1 in every file this program makes;
+// a front-office program may write windows-1252, US-ASCII or UTF-8, kept when it is saved).
 #include <pugixml.hpp>
 
 #include <cstdint>
@@ -35,9 +36,11 @@ inline constexpr int16_t Marathon_Heat_Count = 30;
 inline constexpr std::uintmax_t Largest_Heat_File = std::uintmax_t{1} << 20;
 
 // How reading a heat file went. Not_Read: missing, unreadable or not one well-formed document;
-// Not_Written_Back: it would not load again with the same heats once saved (its encoding is one
-// this program does not write, or a name has no form in it).
-enum class Heat_File_Reading { Loaded, Not_Read, Too_Large, Not_Its_Encoding, Not_Written_Back };
+// Not_Its_Encoding: its bytes are not in the encoding it names; Unsupported_Encoding: it names
+// an encoding this program does not read; Not_Written_Back: it would not load again with the
+// same heats once saved (its encoding is one this program does not write, or a name has no form
+// in it).
+enum class Heat_File_Reading { Loaded, Not_Read, Too_Large, Not_Its_Encoding, Unsupported_Encoding, Not_Written_Back };
 
 // What the operator is told about the heat file `path` that was not loaded for `reading`.
 std::string Heat_File_Refusal(Heat_File_Reading reading, const std::string& path);

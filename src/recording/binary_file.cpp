@@ -23,6 +23,12 @@ namespace {
 
 }  // namespace
 
+std::optional<File_Identity> Identity_At(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    return File_Identity{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
+}
+
 Binary_File::Binary_File(const std::string& path, Mode mode) : path_(path) {
     int flags = (mode == Mode::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC;
     if (mode == Mode::Create_New) flags |= O_CREAT | O_EXCL;
@@ -65,6 +71,11 @@ File_Identity Binary_File::identity() const {
     struct stat st {};
     if (fd_ < 0 || ::fstat(fd_, &st) != 0) Raise(errPathFileAccess);
     return {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
+}
+
+bool Binary_File::is_file_at(const std::string& path) const {
+    const std::optional<File_Identity> at_path = Identity_At(path);
+    return at_path && *at_path == identity();
 }
 
 size_t Binary_File::read_at(int64_t offset, void* buffer, size_t count) const {

@@ -2,6 +2,7 @@
 // A recording file opened for binary access at 64-bit offsets (pread/pwrite): no shared file
 // position, offsets counted from 0.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,9 @@ struct File_Identity {
     uint64_t inode = 0;
     bool operator==(const File_Identity&) const = default;
 };
+
+// The identity of the file that `path` names now; none when it names no file.
+std::optional<File_Identity> Identity_At(const std::string& path);
 
 class Binary_File {
 public:
@@ -35,6 +39,9 @@ public:
     // The file's length now.
     int64_t size() const;
     File_Identity identity() const;
+    // True when `path` names this open file now. A file renamed over that name, or the name
+    // removed, leaves the open file without it: false.
+    bool is_file_at(const std::string& path) const;
 
     // Reads up to `count` bytes at `offset`; the number read, short at the end of the file.
     size_t read_at(int64_t offset, void* buffer, size_t count) const;

@@ -203,6 +203,12 @@ public:
 
     // ==== Writing: header rewrites and new recordings (cls_AVI_handler_writer.cpp) ====
     //
+    // Every member that stores into the open file (header, vdv record, frames, capture records,
+    // texts, chunks) first checks that the file's path still names the open file: one renamed
+    // over it or its removal refuses the store, with a message that names the file and asks for
+    // it to be opened again, and the member reports that nothing was stored (False, or nothing
+    // written for one without a result).
+    //
     // A header rewrite never truncates or creates the file: the new text is encoded first and
     // written only when it fits (a qd file: text and its 100 zero bytes before the "hdrend"
     // marker and the data offset; an AVI file: inside the data of its "QDXM" chunk), the length
@@ -224,8 +230,9 @@ public:
     void Write_QDX_header();
     // Writes the header document into the file (a qd file that is not open is opened for the
     // rewrite and closed again). True when the file now holds the document; false when the
-    // recording has no header, when the text does not fit (with a message) and when writing
-    // failed (reported, the file unchanged: a read-only recording is refused before any byte).
+    // recording has no header, when the text does not fit or the open file is no longer the
+    // file at its path (each with a message) and when writing failed (reported, the file
+    // unchanged: a read-only recording is refused before any byte).
     bool Write_XML_header();
     // Appends one PAL DV frame (its first 144000 bytes) at the end of the file being written;
     // opens File_name first when no file is open. True when the frame was written.
@@ -848,6 +855,9 @@ public:
     // ---- State (read-only views for the other members and the windows) ----
     const std::string& File_name() const { return m_File_name; }
     bool File_open() const { return m_file_num >= 1; }
+    // True when a file is open and `path` names that very file now (same device and inode,
+    // whatever the spelling): writing a file of that name would change this recording.
+    bool Holds_File_At(const std::string& path) const;
     // Changes whenever a file is opened or closed: a loop that lets events through tells by it
     // that the recording it began on is gone, even when the same file was opened again.
     uint64_t Opening_Number() const { return m_Opening_Number; }
@@ -947,18 +957,25 @@ private:
     void Load_AVI_Header_Text(const std::string& text);
 
     // ==== Writer internals (cls_AVI_handler_writer.cpp) ====
+    // Asked before every store into the open file: true when its path still names it (or no
+    // file is open). Another program's file renamed over that name, or the name removed, leaves
+    // the open file nameless, and what went into it would be lost at the next open: the store is
+    // refused with a message that names the file and asks for it to be opened again.
+    bool Still_The_File_At_Its_Path();
     bool Write_XML_header_Body();
     bool Write_QD_Header_Text(Binary_File& file, const std::string& text);
     bool Write_AVI_Header_Text(const std::string& text);
     void Write_QDX_header_To(Binary_File& file);
     bool Append_DV_frame_Body(std::span<const uint8_t> frame_addr);
     void Open_For_Appending();
-    void Put_Frame(std::span<const uint8_t> frame_addr);
+    // Writes the frame at the write position; false, with nothing written, when the open file
+    // is no longer the file at its path.
+    bool Put_Frame(std::span<const uint8_t> frame_addr);
     void Note_Time_Code_Break();
 
     // ==== Dormant writer internals (cls_AVI_handler_dormant_writers.cpp) ====
     // True when a chunk can be appended: an open AVI file (error 52, 5 or 70 otherwise) that
-    // ends where its RIFF chunk ends (a message otherwise).
+    // ends where its RIFF chunk ends and is still the file at its path (a message otherwise).
     bool Can_Append_Chunk();
     // Appends the chunk at the end of the file and makes the RIFF size the file's length less
     // 8; the chunk header's offset.

@@ -352,6 +352,7 @@ void cls_AVI_handler::Write_channel_name(int16_t channel, const std::string& nam
     if (int64_t{channel} * Channel_Name_Bytes > int64_t{LE32(header + 4)}) return;
     std::string bytes = Utf8_To_Latin1(name).substr(0, Channel_Name_Bytes);
     bytes.resize(Channel_Name_Bytes, ' ');
+    if (!Still_The_File_At_Its_Path()) return;
     m_file.write_at(vna3 - 1 + 8 + (int64_t{channel} - 1) * Channel_Name_Bytes, bytes.data(), bytes.size());
 }
 
@@ -364,6 +365,7 @@ void cls_AVI_handler::Force_Framerate(int32_t fr) {
     for (const auto* part : {m_RIFF_Header.data(), m_hdrl_List_Header.data()}) block.insert(block.end(), part, part + 12);
     block.insert(block.end(), m_avih_Chunk_Header.begin(), m_avih_Chunk_Header.end());
     block.insert(block.end(), m_Main_AVI_Header.begin(), m_Main_AVI_Header.end());
+    if (!Still_The_File_At_Its_Path()) return;
     m_file.write_at(0, block.data(), block.size());
 }
 

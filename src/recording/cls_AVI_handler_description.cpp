@@ -153,6 +153,7 @@ bool cls_AVI_handler::Rewrite_Text_Buffer(int32_t n) {
         if (!Text_Fits(m_Second_Index[static_cast<size_t>(n - 1)].dwChunkLength,
                        static_cast<int64_t>(m_Text_Buffer.size())))
             return false;
+        if (!Still_The_File_At_Its_Path()) return false;
         m_file.write_at(chunk + 8, m_Text_Buffer.data(), m_Text_Buffer.size());
         m_file.flush();
         m_Text_Chunk_Pos = chunk + 9;
@@ -184,6 +185,7 @@ bool cls_AVI_handler::Put_Text_buffer(std::span<const uint8_t> bytes) {
     m_Text_Chunk_Pos = chunk + 1;
     m_Text_Chunk_Length = m_Second_Index[static_cast<size_t>(m_Frame_in_store - 1)].dwChunkLength;
     if (!Text_Fits(m_Text_Chunk_Length, static_cast<int64_t>(text.size()) + Put_Text_Offset)) return false;
+    if (!Still_The_File_At_Its_Path()) return false;
     m_file.write_at(chunk + Put_Text_Offset, text.data(), text.size());
     m_file.flush();
     return true;

@@ -89,7 +89,7 @@ bool cls_AVI_handler::Can_Append_Chunk() {
                platform::vbOKOnly | platform::vbExclamation);
         return false;
     }
-    return true;
+    return Still_The_File_At_Its_Path();
 }
 
 int64_t cls_AVI_handler::Append_Chunk(const char* code, const std::string& data) {
@@ -147,6 +147,7 @@ void cls_AVI_handler::Rewrite_AVI_Header() {
     if (m_Read_only) Raise(errPermissionDenied);
     // A record that was never read would blank the file's first bytes.
     if (std::memcmp(m_RIFF_Header.data(), "RIFF", 4) != 0) Raise(errInvalidCall, "No RIFF header was read");
+    if (!Still_The_File_At_Its_Path()) return;
     m_file.write_at(0, m_RIFF_Header.data(), m_RIFF_Header.size());
     m_file.flush();
 }
@@ -159,6 +160,7 @@ bool cls_AVI_handler::Rewrite_DV_frame() {
     if ((kind != Recording_Kind::AVI && kind != Recording_Kind::QD) || m_Frame_in_store == 0 || Frame_Data().empty())
         return false;
     if (m_Read_only) Raise(errPermissionDenied);
+    if (!Still_The_File_At_Its_Path()) return false;
     if (kind == Recording_Kind::AVI) {
         // The chunk of the frame in store, which a later dropped frame does not change.
         const cls_IDX& entry = m_Video_Index.at(static_cast<size_t>(m_Frame_in_store - 1));

@@ -181,6 +181,7 @@ void cls_AVI_handler::Rewrite_DV_Extra_data() {
     // Without a record in this frame there is no place to write one: the bytes there are the
     // frame's own.
     if (!m_DV_extra_data || !m_SSCD_Offset || m_Frame_in_store == 0) return;
+    if (!Still_The_File_At_Its_Path()) return;
     m_file.write_at(m_Frame_Position - 1 + *m_SSCD_Offset, m_DV_extra_data->bytes.data(), DV_extra_data::Size);
 }
 

@@ -75,6 +75,7 @@ bool cls_AVI_handler::Rewrite_DV_header() {
               Require_Open_Kind(Recording_Kind::VDV, "vdv");
               if (m_Read_only) Raise(errPermissionDenied);
               Require_Room_For_VDV_Record();
+              if (!Still_The_File_At_Its_Path()) return false;
               m_file.write_at(0, m_VDV_header.bytes.data(), m_VDV_header.bytes.size());
               m_file.flush();
               return true;

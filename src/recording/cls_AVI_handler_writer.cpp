@@ -32,6 +32,19 @@ void Refuse_Header_That_Does_Not_Fit(const std::string& path) {
 
 }  // namespace
 
+bool cls_AVI_handler::Holds_File_At(const std::string& path) const { return File_open() && m_file.is_file_at(path); }
+
+bool cls_AVI_handler::Still_The_File_At_Its_Path() {
+    // Both identities are read now, just before the store: a replacement since the open (or
+    // since the last store) is seen.
+    if (!File_open() || m_file.is_file_at(m_file.path())) return true;
+    MsgBox(m_file.path() +
+               " is no longer the file of that name: it was replaced or removed on disk after it was opened, so "
+               "nothing was stored. Please open the file again.",
+           platform::vbOKOnly | platform::vbExclamation);
+    return false;
+}
+
 // ---- New recordings ----
 
 bool cls_AVI_handler::Create_File() {
@@ -62,7 +75,7 @@ bool cls_AVI_handler::Create_File() {
 }
 
 void cls_AVI_handler::Initiate_file() {
-    if (!File_open()) return;
+    if (!File_open() || !Still_The_File_At_Its_Path()) return;
     Header_Document().Create_Header();
     // The marker and the data offset come before the header text, so that the text is checked
     // against the room the finished layout gives it; the file ends up as the layout describes.
@@ -76,7 +89,7 @@ void cls_AVI_handler::Initiate_file() {
 }
 
 void cls_AVI_handler::Write_QDX_header() {
-    if (!File_open()) return;
+    if (!File_open() || !Still_The_File_At_Its_Path()) return;
     Write_QDX_header_To(m_file);
 }
 
@@ -105,6 +118,7 @@ bool cls_AVI_handler::Write_XML_header_Body() {
         Refuse_Header_That_Does_Not_Fit(m_File_name);
         return false;
     }
+    if (!Still_The_File_At_Its_Path()) return false;
 
     if (Kind() == Recording_Kind::AVI) return Write_AVI_Header_Text(text);
     if (File_open()) {
@@ -194,7 +208,7 @@ bool cls_AVI_handler::Append_DV_frame_Body(std::span<const uint8_t> frame_addr) 
     if (!File_open()) Open_For_Appending();
     // Frames go after everything the file holds, never over its header area.
     m_Write_Position = m_file.size();
-    Put_Frame(frame_addr);
+    if (!Put_Frame(frame_addr)) return false;
     ++m_DV_frames_appended;
     Note_Time_Code_Break();
     return true;
@@ -217,11 +231,13 @@ void cls_AVI_handler::Note_Time_Code_Break() {
     m_Last_DV_Frame_Counter = n;
 }
 
-void cls_AVI_handler::Put_Frame(std::span<const uint8_t> frame_addr) {
+bool cls_AVI_handler::Put_Frame(std::span<const uint8_t> frame_addr) {
     if (frame_addr.size() < static_cast<size_t>(PAL_Frame_Bytes))
         Raise(errInvalidCall, "A DV frame needs " + std::to_string(PAL_Frame_Bytes) + " bytes");
+    if (!Still_The_File_At_Its_Path()) return false;
     m_file.write_at(m_Write_Position, frame_addr.data(), static_cast<size_t>(PAL_Frame_Bytes));
     m_Write_Position += PAL_Frame_Bytes;
+    return true;
 }
 
 void cls_AVI_handler::Write_DV_frame(std::span<const uint8_t> frame_addr) {

@@ -52,4 +52,9 @@ Byte_Range Recording_Header_Area(const Binary_File& file) {
     return end > area.begin ? Byte_Range{area.begin, end} : Byte_Range{area.begin, area.begin};
 }
 
+Byte_Range Checked_Header_Area(const Binary_File& file) {
+    const Byte_Range area = Recording_Header_Area(file);
+    return {area.begin, std::min(area.end, area.begin + Largest_Checked_Header_Area)};
+}
+
 }  // namespace kv

@@ -15,9 +15,17 @@ struct Byte_Range {
     bool holds(int64_t offset, int64_t count) const {
         return count >= 0 && offset >= begin && offset <= end && count <= end - offset;
     }
+    bool operator==(const Byte_Range&) const = default;
 };
 
 // The header area of the recording `file`, by the kind of its name's suffix; read failures pass.
 Byte_Range Recording_Header_Area(const Binary_File& file);
+
+// A header rewrite writes nowhere past this many bytes into the header area (a header text is
+// far shorter), so the part of the area a rewrite's journal checks ends there: an AVI header
+// chunk may claim far more.
+inline constexpr int64_t Largest_Checked_Header_Area = int64_t{4} << 20;
+// The header area up to that bound.
+Byte_Range Checked_Header_Area(const Binary_File& file);
 
 }  // namespace kv

@@ -108,6 +108,7 @@ std::string VDV_header::Heat_Tag() const {
 }
 void VDV_header::Heat_Tag(const std::string& tag) { Put_Text(&bytes[vdv_field::Heat_Tag], tag, 4); }
 uint8_t* VDV_header::Heat_ID_Bytes(int16_t heat) { return &bytes[Heat_Entry_Offset(heat)]; }
+const uint8_t* VDV_header::Heat_ID_Bytes(int16_t heat) const { return &bytes[Heat_Entry_Offset(heat)]; }
 std::string VDV_header::Heat_ID(int16_t heat) const {
     return Bytes_To_String(&bytes[Heat_Entry_Offset(heat)], Heat_ID_Size);
 }

@@ -73,6 +73,7 @@ struct VDV_header {
     void Heat_Tag(const std::string& tag);  // the first 4 characters
     // Heat entry 0 to 3; error 9 for any other.
     uint8_t* Heat_ID_Bytes(int16_t heat);
+    const uint8_t* Heat_ID_Bytes(int16_t heat) const;
     std::string Heat_ID(int16_t heat) const;  // up to its first zero byte
     int32_t Heat_Start_Tick(int16_t heat) const;
     void Heat_Start_Tick(int16_t heat, int32_t tick);

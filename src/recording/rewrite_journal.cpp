@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <optional>
@@ -44,6 +45,21 @@ void Remove_Quietly(const std::string& path) {
     std::filesystem::remove(path, ignored);
 }
 
+// Makes the journal's file, new: a name the file system refuses (a recording's name near the
+// longest a name may be leaves no room for the journal's) is said in words.
+Binary_File Create_Journal_Part(const std::string& part, const std::string& journal_path) {
+    const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ENOSPC || error == EDQUOT) Raise(61);
+        Raise(errPathFileAccess, "The header journal could not be made beside the recording (" +
+                                     std::string(std::strerror(error)) + "), so its header was not changed: " +
+                                     journal_path);
+    }
+    ::close(fd);
+    return Binary_File(part, Binary_File::Mode::Read_Write);
+}
+
 // Makes the journal whole under another name, then gives it its name: the journal that an
 // open finds is always a whole one.
 void Write_Journal(const std::string& journal_path, const Rewrite_Journal& journal) {
@@ -51,7 +67,7 @@ void Write_Journal(const std::string& journal_path, const Rewrite_Journal& journ
     Remove_Quietly(part);
     try {
         const std::string bytes = Encode_Rewrite_Journal(journal);
-        Binary_File out(part, Binary_File::Mode::Create_New);
+        Binary_File out = Create_Journal_Part(part, journal_path);
         out.write_at(0, bytes.data(), bytes.size());
         out.flush();
         out.close();
@@ -64,6 +80,17 @@ void Write_Journal(const std::string& journal_path, const Rewrite_Journal& journ
         Remove_Quietly(journal_path);
         throw;
     }
+}
+
+enum class Entry { Absent, File, Other };
+
+// What lies at `path`, its name itself (a link is not followed): looking never fails. A name
+// too long for the file system, or in a folder that cannot be read, holds nothing.
+Entry Look_At(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
+    if (error || !std::filesystem::exists(status)) return Entry::Absent;
+    return std::filesystem::is_regular_file(status) ? Entry::File : Entry::Other;
 }
 
 std::optional<std::string> Read_Whole(const std::string& path) {
@@ -112,44 +139,54 @@ std::vector<Byte_Range> Patched_Ranges(std::span<const Byte_Patch> patches, int6
     return merged;
 }
 
-// The bytes `range` holds once the patches are written, in their order.
-std::string New_Bytes(const Journaled_Range& range, std::span<const Byte_Patch> patches) {
-    std::string bytes = range.old_bytes;
-    for (const Byte_Patch& patch : patches) {
-        const int64_t begin = std::max(range.offset, patch.offset);
-        const int64_t end = std::min(range.end(), patch.offset + static_cast<int64_t>(patch.bytes.size()));
-        if (begin < end)
-            bytes.replace(static_cast<size_t>(begin - range.offset), static_cast<size_t>(end - begin),
-                          patch.bytes.substr(static_cast<size_t>(begin - patch.offset), static_cast<size_t>(end - begin)));
-    }
+// The bytes of `area` as the file holds them now.
+std::string Area_Bytes(const Binary_File& file, const Byte_Range& area) {
+    std::string bytes(static_cast<size_t>(area.end - area.begin), '\0');
+    file.read_filled(area.begin, bytes.data(), bytes.size());
     return bytes;
+}
+
+// Puts `bytes`, meant for `offset` of the file, into the copy of the area, as far as they reach
+// into it.
+void Overlay(std::string& area_bytes, const Byte_Range& area, int64_t offset, std::string_view bytes) {
+    const int64_t begin = std::max(area.begin, offset);
+    const int64_t end = std::min(area.end, offset + static_cast<int64_t>(bytes.size()));
+    if (begin < end)
+        area_bytes.replace(static_cast<size_t>(begin - area.begin), static_cast<size_t>(end - begin),
+                           bytes.substr(static_cast<size_t>(begin - offset), static_cast<size_t>(end - begin)));
+}
+
+std::string Range_Of(const std::string& area_bytes, const Byte_Range& area, int64_t offset, int64_t length) {
+    return area_bytes.substr(static_cast<size_t>(offset - area.begin), static_cast<size_t>(length));
 }
 
 // The checksum of the bytes that follow the header area: another recording of the same length
 // put into the same file differs there.
-uint64_t Following_Bytes_Checksum(const Binary_File& file, const Byte_Range& area) {
-    const std::vector<uint8_t> bytes = file.read_bytes(area.end, Following_Bytes_Checked);
+uint64_t Following_Bytes_Checksum(const Binary_File& file) {
+    const std::vector<uint8_t> bytes = file.read_bytes(Recording_Header_Area(file).end, Following_Bytes_Checked);
     return Journal_Checksum(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 Rewrite_Journal Make_Journal(const Binary_File& file, std::span<const Byte_Patch> patches) {
     const File_Identity identity = file.identity();
-    const Byte_Range area = Recording_Header_Area(file);
-    Rewrite_Journal journal{identity.device, identity.inode, file.size(), file.size(),
-                            Following_Bytes_Checksum(file, area), Checksum_Start, {}};
+    const Byte_Range area = Checked_Header_Area(file);
+    const std::string before = Area_Bytes(file, area);
+    std::string after = before;
+    for (const Byte_Patch& patch : patches) Overlay(after, area, patch.offset, patch.bytes);
+    Rewrite_Journal journal{identity.device, identity.inode, file.size(), file.size(), area,
+                            Journal_Checksum(before), Journal_Checksum(after), Following_Bytes_Checksum(file), {}};
     for (const Byte_Patch& patch : patches)
         journal.size_after = std::max(journal.size_after, patch.offset + static_cast<int64_t>(patch.bytes.size()));
     int64_t journaled = 0;
     for (const Byte_Range& range : Patched_Ranges(patches, journal.size_before)) {
         // A journal naming bytes outside the header area would never be applied at an open.
-        if (!area.holds(range.begin, range.end - range.begin))
+        const int64_t length = range.end - range.begin;
+        if (!area.holds(range.begin, length))
             Raise(errInvalidCall, "A header rewrite outside the header area of " + file.path());
-        journaled += range.end - range.begin;
+        journaled += length;
         if (journaled > Largest_Journaled_Bytes) Raise(errInvalidCall, "A rewrite this large is not journaled");
-        Journaled_Range& kept = journal.ranges.emplace_back(Journaled_Range{range.begin, {}});
-        kept.old_bytes.resize(static_cast<size_t>(range.end - range.begin));
-        file.read_filled(range.begin, kept.old_bytes.data(), kept.old_bytes.size());
-        journal.new_bytes_checksum = Journal_Checksum(New_Bytes(kept, patches), journal.new_bytes_checksum);
+        journal.ranges.push_back({range.begin, Range_Of(before, area, range.begin, length),
+                                  Range_Of(after, area, range.begin, length)});
     }
     return journal;
 }
@@ -165,31 +202,38 @@ std::vector<std::string> Bytes_Now(const Binary_File& file, const Rewrite_Journa
     return now;
 }
 
-bool Holds_Old_Bytes(const Rewrite_Journal& journal, const std::vector<std::string>& now) {
-    for (size_t i = 0; i < now.size(); ++i)
-        if (now[i] != journal.ranges[i].old_bytes) return false;
-    return true;
-}
+enum class Verdict {
+    Whole,         // the header area is as the rewrite found it or as it left it
+    Torn,          // the rewrite broke off in this very header: its old bytes make it whole again
+    Not_This_File  // another recording, or another header, than the one the journal was made for
+};
 
-bool Holds_New_Bytes(const Rewrite_Journal& journal, const std::vector<std::string>& now) {
-    uint64_t checksum = Checksum_Start;
-    for (const std::string& bytes : now) checksum = Journal_Checksum(bytes, checksum);
-    return checksum == journal.new_bytes_checksum;
-}
+// Judged by content alone, wherever the file lies now: a disk mounted again under another
+// device number and a copy of recording and journal are the same recording. A header is torn
+// when every byte of the journal's ranges holds its old or its new value, its old bytes give
+// back exactly the header area the rewrite found, and the file's length and the bytes after the
+// header are those of the recording.
+Verdict Judge(const Rewrite_Journal& journal, const Binary_File& file, std::vector<std::string>& now) {
+    const Byte_Range area = Checked_Header_Area(file);
+    if (area != journal.area) return Verdict::Not_This_File;
+    for (const Journaled_Range& range : journal.ranges)
+        if (!area.holds(range.offset, static_cast<int64_t>(range.old_bytes.size()))) return Verdict::Not_This_File;
+    std::string area_bytes = Area_Bytes(file, area);
+    const uint64_t checksum = Journal_Checksum(area_bytes);
+    if (checksum == journal.area_before_checksum || checksum == journal.area_after_checksum) return Verdict::Whole;
 
-// Written for this file, by device and inode, at a length the rewrite left it (a rewrite can
-// only make a file longer) and with the same bytes after the header, and naming only bytes of
-// its header area.
-bool Belongs_To(const Rewrite_Journal& journal, const Binary_File& file) {
-    const File_Identity identity = file.identity();
     const int64_t size = file.size();
-    if (identity != File_Identity{journal.device, journal.inode} || size < journal.size_before || size > journal.size_after)
-        return false;
-    const Byte_Range area = Recording_Header_Area(file);
-    if (Following_Bytes_Checksum(file, area) != journal.following_bytes_checksum) return false;
-    return std::all_of(journal.ranges.begin(), journal.ranges.end(), [&](const Journaled_Range& range) {
-        return area.holds(range.offset, static_cast<int64_t>(range.old_bytes.size()));
-    });
+    if (size < journal.size_before || size > journal.size_after ||
+        Following_Bytes_Checksum(file) != journal.following_bytes_checksum)
+        return Verdict::Not_This_File;
+    now.clear();
+    for (const Journaled_Range& range : journal.ranges) {
+        std::string& bytes = now.emplace_back(Range_Of(area_bytes, area, range.offset, static_cast<int64_t>(range.old_bytes.size())));
+        for (size_t i = 0; i < bytes.size(); ++i)
+            if (bytes[i] != range.old_bytes[i] && bytes[i] != range.new_bytes[i]) return Verdict::Not_This_File;
+    }
+    for (const Journaled_Range& range : journal.ranges) Overlay(area_bytes, area, range.offset, range.old_bytes);
+    return Journal_Checksum(area_bytes) == journal.area_before_checksum ? Verdict::Torn : Verdict::Not_This_File;
 }
 
 // Writes back the old bytes where the file holds others, run by run: bytes that hold their old
@@ -241,8 +285,14 @@ template <class Writable_File>
 Journal_Recovery Recover(const Binary_File& file, Writable_File&& writable) {
     const std::string journal_path = Rewrite_Journal_Path(file.path());
     Remove_Quietly(Part_Path(journal_path));  // a journal never finished: the file was not touched
-    if (!std::filesystem::exists(journal_path)) return Journal_Recovery::None;
+    const Entry entry = Look_At(journal_path);
+    if (entry == Entry::Absent) return Journal_Recovery::None;
     try {
+        // Something else under the journal's name (a link, a folder) is not a journal of ours.
+        if (entry == Entry::Other) {
+            Set_Aside(journal_path);
+            return Journal_Recovery::Set_Aside;
+        }
         const std::optional<std::string> bytes = Read_Whole(journal_path);
         const Decoded_Journal decoded = bytes ? Decode_Rewrite_Journal(*bytes) : Decoded_Journal{};
         if (decoded.form == Journal_Form::Damaged) {
@@ -251,19 +301,22 @@ Journal_Recovery Recover(const Binary_File& file, Writable_File&& writable) {
             Drop_Journal(journal_path);
             return Journal_Recovery::None;
         }
-        // The previous form does not say which file it was written for.
-        if (decoded.form == Journal_Form::Previous || !Belongs_To(decoded.journal, file)) {
+        std::vector<std::string> now;
+        // A previous form cannot be judged by the file's content.
+        const Verdict verdict =
+            decoded.form == Journal_Form::Previous ? Verdict::Not_This_File : Judge(decoded.journal, file, now);
+        if (verdict == Verdict::Not_This_File) {
             Set_Aside(journal_path);
             return Journal_Recovery::Set_Aside;
         }
-        const std::vector<std::string> now = Bytes_Now(file, decoded.journal);
-        if (Holds_Old_Bytes(decoded.journal, now) || Holds_New_Bytes(decoded.journal, now)) {
+        if (verdict == Verdict::Whole) {
             Drop_Journal(journal_path);
             return Journal_Recovery::None;
         }
         Put_Back(writable(), decoded.journal, now);
         Drop_Journal(journal_path);
-        Trace_Line("*Interrupted rewrite undone: " + file.path());
+        Trace_Line("*Interrupted rewrite undone: " + file.path() + " (journal made on device " +
+                   std::to_string(decoded.journal.device) + ", inode " + std::to_string(decoded.journal.inode) + ")");
         return Journal_Recovery::Restored;
     } catch (const std::exception&) {
         return Journal_Recovery::Failed;
@@ -279,7 +332,8 @@ std::string Set_Aside_Journal_Path(const std::string& journal_path, int attempt)
 }
 
 Journal_Recovery Recover_Interrupted_Rewrite(const std::string& path) {
-    if (!std::filesystem::exists(Rewrite_Journal_Path(path)) && !std::filesystem::exists(Part_Path(Rewrite_Journal_Path(path))))
+    const std::string journal_path = Rewrite_Journal_Path(path);
+    if (Look_At(journal_path) == Entry::Absent && Look_At(Part_Path(journal_path)) == Entry::Absent)
         return Journal_Recovery::None;
     try {
         const Binary_File file(path);
@@ -323,7 +377,8 @@ void Rewrite_Failure_Atomic(Binary_File& file, std::span<const Byte_Patch> patch
         }
         throw;
     }
-    // Done: should the journal stay, its ranges hold its new bytes and the next open drops it.
+    // Done: should the journal stay, the header area is as the journal's after-checksum says and
+    // the next open drops it.
     Drop_Journal(journal_path);
 }
 

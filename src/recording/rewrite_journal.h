@@ -4,19 +4,23 @@
 // would lose every heat's results.
 //
 // A rewrite first reserves the disk room of the bytes it writes (a full disk refuses it before
-// any byte is written), then keeps the bytes it will overwrite in a journal file beside the file
-// ("<file>.journal", made whole under another name and then renamed), writes and flushes the new
-// bytes and removes the journal. The journal names the file it belongs to (device, inode, length)
-// and holds the checksum of the new bytes beside the old ones (rewrite_journal_format.h).
+// any byte is written), then keeps the bytes it will overwrite, and the bytes it will write, in a
+// journal file beside the file ("<file>.journal", made whole under another name and then
+// renamed), writes and flushes the new bytes and removes the journal. The journal knows the file
+// by its content: the checksums of its header area before and after the rewrite, its length and
+// the bytes after its header (rewrite_journal_format.h), so that it still finds its recording on
+// a disk mounted again under another device number, or beside a copy of it.
 //
 // A failed write puts the old bytes back at once; when even that fails, or the program was
-// killed, the journal is still there and the next open of the file looks at it: ranges that hold
-// the new bytes mean the rewrite was complete, ranges that hold the old bytes mean nothing was
-// changed (either way the journal is dropped and nothing written), and in between the old bytes
-// are put back. Putting back writes only the bytes that differ from the old ones, so a file
-// system without room never has to find room for bytes that were never written. A journal that
-// names another file, or bytes outside the recording's header area, is never applied: it is set
-// aside under another name and the operator is told.
+// killed, the journal is still there and the next open of the file looks at it: a header area
+// as the rewrite found it or as it left it means there is nothing to undo (the journal is
+// dropped and nothing written); a header whose journaled bytes each hold their old or their new
+// value, and that the old bytes make exactly the header the rewrite found, is put back.
+// Putting back writes only the bytes that differ from the old ones, so a file system without
+// room never has to find room for bytes that were never written. Any other journal (for another
+// recording, another header, bytes outside the header area, or of a previous form) is never
+// applied: it is set aside under another name and the operator is told. Looking for a journal
+// never stops an open.
 #include "recording/binary_file.h"
 
 #include <cstdint>
@@ -39,7 +43,8 @@ std::string Set_Aside_Journal_Path(const std::string& journal_path, int attempt)
 
 // Writes the patches into the open file in their order (the last one is the one that makes the
 // new bytes count, such as a length field) and flushes it. Every patched byte that the file held
-// before must lie in its header area (header_area.h), else error 5 and nothing is written. Any
+// before must lie in its checked header area (header_area.h), else error 5 and nothing is
+// written. A journal that cannot be made beside the file is error 75 with the reason. Any
 // failure passes to the caller with the file as it was before the call (or, when that could not
 // be written back, with the journal that restores it at the next open). Once the new bytes are
 // flushed the rewrite counts as done, even when its journal cannot be removed.
@@ -50,7 +55,8 @@ enum class Journal_Recovery {
                 // whole, or that was damaged, is gone)
     Restored,   // the bytes before an interrupted rewrite are back
     Failed,     // they could not be written back; the journal stays for another try
-    Set_Aside,  // the journal was not for this file or its header: not applied, operator told
+    Set_Aside,  // the journal was not for this file or its header, or not a journal: not applied,
+                // operator told
 };
 
 // Looks at what an interrupted rewrite of the file `path` left (see above). A journal that is

@@ -2,18 +2,20 @@
 // The journal of a failure-atomic rewrite as it is stored beside the file, all numbers 64-bit
 // little-endian:
 //
-//   "KVJ2", device, inode, the file's length before and after the rewrite, the checksum of the
-//   bytes that follow the file's header area, the checksum of the new bytes, the range count,
-//   for each range its offset and length, the old bytes of all ranges one after the other, and a
+//   "KVJ3", device, inode, the file's length before and after the rewrite, the header area's
+//   begin and end, the checksums of the header area before and after the rewrite, the checksum
+//   of the bytes that follow the header area, the range count, for each range its offset and
+//   length, the old bytes of all ranges one after the other, then their new bytes, and a
 //   checksum over everything before it.
 //
-// Device, inode, length and the bytes after the header (the first frame, which tells one heat
-// from another of the same length) tie the journal to the one file it was written for; the
-// checksum of the new bytes tells a rewrite that was complete from one that broke off. Journals of the previous
-// form ("KVJ1": one offset and the old bytes, nothing naming the file) are recognised so that
-// they can be set aside, never applied.
+// Whether a journal belongs to a file is told by the file's content alone (rewrite_journal.h):
+// a device number changes when a disk is mounted again and an inode when the recording is
+// copied, so device and inode are kept only to be told in a trace. Journals of the previous
+// forms ("KVJ1", "KVJ2"), which tie themselves to a file by where it lies or not at all, are
+// recognised so that they can be set aside, never applied.
+#include "recording/header_area.h"
+
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +25,7 @@ namespace kv {
 struct Journaled_Range {
     int64_t offset = 0;
     std::string old_bytes;
+    std::string new_bytes;  // as long as old_bytes
     int64_t end() const { return offset + static_cast<int64_t>(old_bytes.size()); }
 };
 
@@ -31,8 +34,10 @@ struct Rewrite_Journal {
     uint64_t inode = 0;
     int64_t size_before = 0;
     int64_t size_after = 0;
+    Byte_Range area;  // the checked header area (Checked_Header_Area)
+    uint64_t area_before_checksum = 0;
+    uint64_t area_after_checksum = 0;
     uint64_t following_bytes_checksum = 0;
-    uint64_t new_bytes_checksum = 0;
     std::vector<Journaled_Range> ranges;
 };
 
@@ -45,16 +50,16 @@ inline constexpr uint64_t Most_Journaled_Ranges = 64;
 uint64_t Longest_Journal_File();
 
 // FNV-1a, 64 bits, continued from `hash`: a journal cut short or damaged does not pass for a
-// whole one, and bytes that differ from a rewrite's new bytes do not pass for them.
+// whole one, and a header area that differs does not pass for the one the journal knew.
 inline constexpr uint64_t Checksum_Start = 0xcbf29ce484222325ULL;
 uint64_t Journal_Checksum(std::string_view bytes, uint64_t hash = Checksum_Start);
 
 std::string Encode_Rewrite_Journal(const Rewrite_Journal& journal);
 
 enum class Journal_Form {
-    Damaged,   // not a whole journal of either form
+    Damaged,   // not a whole journal of any form
     Current,
-    Previous,  // a whole journal of the previous form, which does not say which file it is for
+    Previous,  // a whole journal of a previous form, which cannot be judged by the file's content
 };
 
 struct Decoded_Journal {

@@ -75,6 +75,11 @@ std::optional<int32_t> VDV_Converter::Convert(const std::string& vdv_path) {
         MsgBox("Can't convert a file into itself: " + vdv_path, platform::vbOKOnly);
         return std::nullopt;
     }
+    if (open_recording_.Holds_File_At(new_path)) {
+        MsgBox("Can't convert into " + new_path + ": it is the recording open in the main window. Close it first.",
+               platform::vbOKOnly | platform::vbExclamation);
+        return std::nullopt;
+    }
     if (!Make_Room_For(new_path)) return std::nullopt;
 
     cls_AVI_handler recording;

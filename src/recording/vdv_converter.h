@@ -1,6 +1,8 @@
 #pragma once
 // The converter of older recordings: turns a vdv file into a qd2 recording in the same folder,
-// written through a recording object of its own (never the program's Current_Recording()).
+// written through a recording object of its own (never the program's Current_Recording()). The
+// recording open in the main window is never its target: replacing that file would leave the
+// window on a deleted file whose later stores are lost.
 // The new recording holds every whole frame of the old file, the default header with the old
 // record's goal line, lane flip, lane count and positions, heat start, event name and capture
 // time, heat 1 named "h99", the picture rotated, the goal line shown and the lanes locked.
@@ -13,14 +15,20 @@
 
 namespace kv {
 
+class cls_AVI_handler;
+
 class VDV_Converter {
 public:
+    // `open_recording`: the recording the main window has open, which is never replaced.
+    explicit VDV_Converter(const cls_AVI_handler& open_recording) : open_recording_(open_recording) {}
+
     // The menu command: asks for the vdv file, converts it and shows the number of frames
     // converted. Failures are reported and end the command.
     void item_convert_Click();
 
     // Converts the vdv file at `vdv_path`; the number of frames written, or nothing when no
-    // recording was made (an existing qd2 kept, the new file not created).
+    // recording was made (an existing qd2 kept, the new file not created, the new path naming
+    // the open recording).
     std::optional<int32_t> Convert(const std::string& vdv_path);
 
     // The old path with the text after the last "." of its file name replaced by "qd2"
@@ -30,6 +38,8 @@ public:
 private:
     // Asks before an existing file of the new name is deleted; true when the way is clear.
     static bool Make_Room_For(const std::string& new_path);
+
+    const cls_AVI_handler& open_recording_;
 };
 
 }  // namespace kv

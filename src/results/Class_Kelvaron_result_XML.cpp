@@ -8,6 +8,7 @@
 #include "support/errors.h"
 
 #include <array>
+#include <vector>
 
 namespace kv {
 
@@ -116,6 +117,32 @@ void Class_Kelvaron_result_XML::Read_Competitor_node(const std::string& heat_id,
     }
     video_file = Text_Of(Need(document_, Competitor_Path + "/video_file", {{"heat", heat_id}, {"nbr", competitor}}));
     video_frame = CLng(Text_Of(Need(document_, Competitor_Path + "/video_frame", {{"heat", heat_id}, {"nbr", competitor}})));
+}
+
+int32_t Class_Kelvaron_result_XML::Count_Competitor_Entries(const std::string& heat_id,
+                                                            const std::string& competitor) const {
+    return to_int32(static_cast<int64_t>(Count(document_, Competitor_Path, {{"heat", heat_id}, {"nbr", competitor}})));
+}
+
+void Class_Kelvaron_result_XML::Read_Competitor_Entry(const std::string& heat_id, const std::string& competitor,
+                                                      int32_t index, std::string& video_file,
+                                                      int32_t& video_frame) const {
+    const std::vector<pugi::xml_node> entries =
+        Find_All(document_, Competitor_Path, {{"heat", heat_id}, {"nbr", competitor}});
+    if (index < 0 || static_cast<size_t>(index) >= entries.size()) Raise(errSubscript);
+    const pugi::xml_node entry = entries[static_cast<size_t>(index)];
+    video_file = Text_Of(Need(entry, "video_file"));
+    video_frame = CLng(Text_Of(Need(entry, "video_frame")));
+}
+
+std::string Class_Kelvaron_result_XML::Missing_Entry_Elements() const {
+    std::string missing;
+    for (const char* name : {"heats", "results", "lastfile"}) {
+        if (Find(document_, std::string("//") + name)) continue;
+        if (!missing.empty()) missing += ", ";
+        missing += name;
+    }
+    return missing;
 }
 
 bool Class_Kelvaron_result_XML::Override_Competitor_Node(const std::string& heat_id, const std::string& competitor,

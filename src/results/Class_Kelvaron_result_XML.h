@@ -49,6 +49,9 @@ public:
     // Why Serialize could not save the document as it stands (an encoding this program does not
     // write, or a text that would not load again); empty when it could.
     std::string Save_Refusal() const;
+    // The elements that a marathon entry and the closing of a marathon result file write into
+    // (heats, results, lastfile) that the document lacks, joined by ", "; empty when it has them.
+    std::string Missing_Entry_Elements() const;
     // The document's text, as it would be saved, as UTF-8.
     std::string XML() const;
 
@@ -79,6 +82,14 @@ public:
     // after about eleven minutes.
     void Read_Competitor_node(const std::string& heat_id, const std::string& competitor, std::string& video_file,
                               int32_t& video_frame) const;
+    // The number of entries of a heat's competitor: more than one where an entry went beside one
+    // that could not be read.
+    int32_t Count_Competitor_Entries(const std::string& heat_id, const std::string& competitor) const;
+    // The video file and frame of entry `index` (from 0, in document order) of a heat's
+    // competitor, each read from that entry alone; an entry without them is error 91, a frame
+    // that is no number error 13, an index beyond the entries error 9.
+    void Read_Competitor_Entry(const std::string& heat_id, const std::string& competitor, int32_t index,
+                               std::string& video_file, int32_t& video_frame) const;
     // Replaces elapsed time, video file and video frame of an existing entry and saves the
     // file (delta time and place are not written). Any failure shows "Override failed!" and
     // saves nothing; the result says whether the entry was replaced and saved.

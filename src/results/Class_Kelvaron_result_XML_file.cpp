@@ -7,10 +7,12 @@
 #include "results/result_xml_nodes.h"
 #include "results/whole_file.h"
 #include "support/errors.h"
+#include "support/single_byte_charsets.h"
 #include "support/text_codec.h"
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 namespace kv {
 
@@ -35,12 +37,14 @@ std::string Declared_Encoding(const pugi::xml_document& document) {
     return {};
 }
 
-bool Is_Latin1_Name(const std::string& encoding) {
-    return encoding == "iso-8859-1" || encoding == "iso_8859-1" || encoding == "latin1" || encoding == "latin-1" ||
-           encoding == "l1";
-}
-
 bool Is_Utf8_Name(const std::string& encoding) { return encoding.empty() || encoding == "utf-8" || encoding == "utf8"; }
+
+// The encodings a byte order mark announces: read with their mark, never without it.
+bool Is_Marked_Unicode_Name(const std::string& encoding) {
+    for (const char* name : {"utf-16", "utf-16le", "utf-16be", "utf-32", "utf-32le", "utf-32be"})
+        if (encoding == name) return true;
+    return false;
+}
 
 struct String_Writer final : pugi::xml_writer {
     std::string bytes;
@@ -67,8 +71,13 @@ namespace result_xml {
 // The declared encoding decides, wherever the declaration stands: the parser's own detection
 // looks only at the first bytes and would take a Latin-1 file whose declaration follows a
 // blank line for UTF-8. A byte order mark decides by itself. A file whose bytes are not in the
-// named encoding, or that names one we do not write, is not loaded.
+// named encoding, or that names one we do not read, is not loaded.
 Decoding Decode_Document_Text(std::string_view bytes, pugi::xml_document& document) {
+    const auto parsed_as_utf8 = [&](std::string_view utf8) {
+        return document.load_buffer(utf8.data(), utf8.size(), Load_Options, pugi::encoding_utf8)
+                   ? Decoding::Loaded
+                   : Decoding::Not_Well_Formed;
+    };
     if (Starts_With_Byte_Order_Mark(bytes))
         return document.load_buffer(bytes.data(), bytes.size(), Load_Options, pugi::encoding_auto)
                    ? Decoding::Loaded
@@ -78,11 +87,18 @@ Decoding Decode_Document_Text(std::string_view bytes, pugi::xml_document& docume
     if (!document.load_buffer(bytes.data(), bytes.size(), Load_Options, pugi::encoding_latin1))
         return Decoding::Not_Well_Formed;
     const std::string encoding = Declared_Encoding(document);
-    if (Is_Latin1_Name(encoding)) return Decoding::Loaded;
-    if (!Is_Utf8_Name(encoding) || !Is_Valid_Utf8(bytes)) return Decoding::Not_Its_Encoding;
-    return document.load_buffer(bytes.data(), bytes.size(), Load_Options, pugi::encoding_utf8)
-               ? Decoding::Loaded
-               : Decoding::Not_Well_Formed;
+    if (Is_Utf8_Name(encoding)) return Is_Valid_Utf8(bytes) ? parsed_as_utf8(bytes) : Decoding::Not_Its_Encoding;
+    const std::optional<Single_Byte_Charset> charset = Single_Byte_Charset_Named(encoding);
+    if (!charset) return Is_Marked_Unicode_Name(encoding) ? Decoding::Not_Its_Encoding : Decoding::Unsupported_Encoding;
+    if (*charset == Single_Byte_Charset::Latin1) return Decoding::Loaded;
+    std::string utf8;
+    if (!Charset_To_Utf8(*charset, bytes, utf8)) return Decoding::Not_Its_Encoding;
+    return parsed_as_utf8(utf8);
+}
+
+std::string Unsupported_Encoding_Text(const std::string& what, const std::string& path) {
+    return what + " declares an encoding that is not supported (UTF-8, ISO-8859-1, windows-1252 and US-ASCII are) " +
+           "and was not loaded: " + path;
 }
 
 bool Load_Document(const std::string& path, pugi::xml_document& document) {
@@ -97,26 +113,25 @@ bool Load_Document(const std::string& path, pugi::xml_document& document) {
     if (decoding == Decoding::Not_Its_Encoding)
         MsgBox("The result file is not written in the encoding its declaration names and was not loaded: " + path,
                platform::vbOKOnly | platform::vbExclamation);
+    if (decoding == Decoding::Unsupported_Encoding)
+        MsgBox(Unsupported_Encoding_Text("The result file", path), platform::vbOKOnly | platform::vbExclamation);
     return false;
 }
-
-bool Declares_Latin1(const pugi::xml_document& document) { return Is_Latin1_Name(Declared_Encoding(document)); }
 
 std::string Encode_Document_Text(const pugi::xml_document& document) {
     if (!document.document_element()) Raise(errObjectNotSet, "The result document has no root element");
     const std::string encoding = Declared_Encoding(document);
-    const bool latin1 = Is_Latin1_Name(encoding);
-    if (!latin1 && !Is_Utf8_Name(encoding))
+    const std::optional<Single_Byte_Charset> charset = Single_Byte_Charset_Named(encoding);
+    if (!charset && !Is_Utf8_Name(encoding))
         Raise(errInvalidCall, "The result document's encoding \"" + encoding + "\" cannot be written");
 
     String_Writer out;
     for (const pugi::xml_node& node : document.children()) {
         if (Is_Whitespace_Text(node)) continue;
-        if (latin1) {
-            // Characters beyond Latin-1 become character references where XML has them.
+        if (charset) {
             pugi::xml_document single;
             single.append_copy(node);
-            out.bytes += header::Serialise_Latin1(single, {});
+            out.bytes += header::Serialise_In_Charset(single, {}, *charset);
         } else {
             node.print(out, "", pugi::format_raw, pugi::encoding_utf8);
         }
@@ -128,7 +143,12 @@ std::string Encode_Document_Text(const pugi::xml_document& document) {
 std::string Document_Text(const pugi::xml_document& document) {
     if (!document.first_child()) return {};
     const std::string bytes = Encode_Document_Text(document);
-    return Declares_Latin1(document) ? Latin1_To_Utf8(bytes) : bytes;
+    const std::optional<Single_Byte_Charset> charset = Single_Byte_Charset_Named(Declared_Encoding(document));
+    if (!charset) return bytes;
+    // What the set's writer wrote, it reads.
+    std::string utf8;
+    Charset_To_Utf8(*charset, bytes, utf8);
+    return utf8;
 }
 
 std::string Saved_Document_Text(const pugi::xml_document& document) {

@@ -36,6 +36,16 @@ size_t Count(const pugi::xml_node& document, const std::string& path, std::initi
     return Compile(path, variables, bound).evaluate_node_set(document).size();
 }
 
+std::vector<pugi::xml_node> Find_All(const pugi::xml_node& document, const std::string& path,
+                                     std::initializer_list<Variable> variables) {
+    pugi::xpath_variable_set bound;
+    const pugi::xpath_node_set found = Compile(path, variables, bound).evaluate_node_set(document);
+    std::vector<pugi::xml_node> nodes;
+    nodes.reserve(found.size());
+    for (const pugi::xpath_node& node : found) nodes.push_back(node.node());
+    return nodes;
+}
+
 void Append_Line_Break(pugi::xml_node parent) { Append_Text(parent, CRLF); }
 
 void Append_Text(pugi::xml_node parent, const char* text) {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace kv::result_xml {
 
@@ -24,6 +25,9 @@ pugi::xml_node Find(const pugi::xml_node& document, const std::string& path,
 pugi::xml_node Need(const pugi::xml_node& document, const std::string& path,
                     std::initializer_list<Variable> variables = {});
 size_t Count(const pugi::xml_node& document, const std::string& path, std::initializer_list<Variable> variables = {});
+// Every node `path` selects, in document order.
+std::vector<pugi::xml_node> Find_All(const pugi::xml_node& document, const std::string& path,
+                                     std::initializer_list<Variable> variables = {});
 
 // Appends a text node of carriage return and line feed.
 void Append_Line_Break(pugi::xml_node parent);

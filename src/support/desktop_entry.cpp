@@ -89,7 +89,8 @@ std::string Xml_Element_Text(const std::string& text) {
 }
 
 bool Desktop_Can_Start(const std::string& program_path) {
-    if (!Is_Valid_Utf8(program_path)) return false;
+    // The launcher looks a name that is not absolute up on its search path: another program.
+    if (!program_path.starts_with('/') || !Is_Valid_Utf8(program_path)) return false;
     return std::none_of(program_path.begin(), program_path.end(), [](char c) {
         const auto byte = static_cast<unsigned char>(c);
         const bool escapable = c == '\t' || c == '\n' || c == '\r';  // Desktop_Entry_Value writes these

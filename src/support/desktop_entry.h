@@ -17,7 +17,8 @@ std::string Desktop_Entry_Value(const std::string& value);
 // A text inside an XML element, with &, < and > escaped.
 std::string Xml_Element_Text(const std::string& text);
 
-// Whether the desktop's launcher can start a program at this path. It cannot when the path holds
+// Whether the desktop's launcher can start a program at this path. It cannot when the path is
+// empty or not absolute (as Qt gives the program's own path where it cannot tell it), holds
 // "%" (the launcher looks the program up before it turns "%%" back into "%"), a control
 // character that a desktop entry has no escape for (all but tab, line feed and carriage return),
 // or bytes that are not UTF-8 (a desktop entry is UTF-8 text).

@@ -49,23 +49,25 @@ int16_t Get_Time_Component(const std::string& selector, int32_t ms) {
     return 0;
 }
 
-int32_t Time_To_Seconds(const std::string& text) {
+int32_t Time_To_Seconds(const std::string& text) { return Time_Of_Day_Seconds(text).value_or(0); }
+
+std::optional<int32_t> Time_Of_Day_Seconds(const std::string& text) {
     // A time of day, alone or after a date: h:mm, h:mm:ss, optionally AM or PM.
     static const QRegularExpression time_pattern(
         R"(^\s*(?:(\d{4}-\d{1,2}-\d{1,2}|\d{1,2}[/.-]\d{1,2}[/.-]\d{2,4})\s*)?(?:(\d{1,2}):(\d{1,2})(?::(\d{1,2}))?\s*(AM|PM|am|pm)?)?\s*$)");
     const auto match = time_pattern.match(QString::fromStdString(text));
-    if (!match.hasMatch() || text.find_first_not_of(" \t") == std::string::npos) return 0;
-    if (match.captured(2).isEmpty()) return 0;  // a date alone is midnight
+    if (!match.hasMatch() || text.find_first_not_of(" \t") == std::string::npos) return std::nullopt;
+    if (match.captured(2).isEmpty()) return std::nullopt;  // a date alone
     int hours = match.captured(2).toInt();
     const int minutes = match.captured(3).toInt();
     const int seconds = match.captured(4).isEmpty() ? 0 : match.captured(4).toInt();
     const QString half = match.captured(5).toUpper();
     if (!half.isEmpty()) {
-        if (hours < 1 || hours > 12) return 0;
+        if (hours < 1 || hours > 12) return std::nullopt;
         if (half == "AM" && hours == 12) hours = 0;
         if (half == "PM" && hours != 12) hours += 12;
     }
-    if (hours > 23 || minutes > 59 || seconds > 59) return 0;
+    if (hours > 23 || minutes > 59 || seconds > 59) return std::nullopt;
     return hours * 3600 + minutes * 60 + seconds;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Time display and conversion, and small number helpers.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace kv {
@@ -12,6 +13,9 @@ std::string Display_Mill_Time(int32_t ms, bool trim);
 int16_t Get_Time_Component(const std::string& selector, int32_t ms);
 // Seconds since midnight of the time in a text ("01:02:03" gives 3723); 0 when it holds none.
 int32_t Time_To_Seconds(const std::string& text);
+// The same, none when the text holds no time of day (blank, a date alone, no time at all): a
+// heat's start typed so is no start to count from, where midnight would be a wrong one.
+std::optional<int32_t> Time_Of_Day_Seconds(const std::string& text);
 // a / b rounded half to even, times b; error 11 for b = 0.
 int32_t Round_To_Multiple(int32_t a, int16_t b);
 int32_t Half_Round(int32_t x);

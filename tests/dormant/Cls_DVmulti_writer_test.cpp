@@ -8,6 +8,8 @@
 #include "kv_test.h"
 
 #include <QImage>
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -262,7 +264,7 @@ TEST_F(DVmultiWriterTest, AppendingCallsAddFramesAndCountFieldsFromTheStartOfThe
     EXPECT_EQ(record_in(path).Heat_Start_Field(), 10);
 }
 
-TEST_F(DVmultiWriterTest, AppendingCallsChangeOnlyTheCountsStartAndMarkerOfTheRecordInTheFile) {
+TEST_F(DVmultiWriterTest, AppendingCallsChangeTheCountsStartMarkerAndWhatTheWriterWasToldOnly) {
     Cls_DVmulti_writer writer;
     writer.filename(path);
     writer.Heat_ID(0, "Heat 1");
@@ -286,8 +288,9 @@ TEST_F(DVmultiWriterTest, AppendingCallsChangeOnlyTheCountsStartAndMarkerOfTheRe
     }
     VDV_header expected = record_in(path);
 
-    // Appending calls of this writer, whose own record knows nothing of those, and of a new one
-    // with entries of its own.
+    // An appending call of this writer, whose own record knows nothing of those and was told
+    // heat entry 2 since its first call; then one of a new writer told heat 0's ID and heat 1's
+    // start, and an empty ID, which changes nothing.
     auto marked = cameras(1, 2);
     for (auto& camera : marked)
         camera.record = [](int32_t b) {
@@ -296,21 +299,33 @@ TEST_F(DVmultiWriterTest, AppendingCallsChangeOnlyTheCountsStartAndMarkerOfTheRe
             r.marker_flag = b == 2;
             return r;
         };
+    writer.Heat_ID(2, "Late heat");
+    writer.Heat_Start(2, 4444);
     write(writer, marked, true);
     Cls_DVmulti_writer other;
     other.filename(path);
     other.Heat_ID(0, "Other");
     other.Heat_Start(1, 3333);
+    other.Heat_ID(3, "");
     auto more = cameras(1, 1);
     write(other, more, true);
 
     expected.Frame_Count(5);
     expected.Heat_Start_Field(2 * 3);
     expected.Marker_Field(2 * 4);
-    EXPECT_EQ(record_in(path).bytes, expected.bytes);
-    EXPECT_EQ(record_in(path).Heat_ID(0), "Heat 1");
-    EXPECT_EQ(record_in(path).Heat_Start_Correction(1), -40);
-    EXPECT_EQ(record_in(path).Selection_End(), 4);
+    std::fill_n(expected.Heat_ID_Bytes(0), VDV_header::Heat_ID_Size, 0);
+    std::memcpy(expected.Heat_ID_Bytes(0), "Other", 5);
+    expected.Heat_Start_Tick(1, 3333);
+    std::memcpy(expected.Heat_ID_Bytes(2), "Late heat", 9);
+    expected.Heat_Start_Tick(2, 4444);
+    const VDV_header written = record_in(path);
+    EXPECT_EQ(written.bytes, expected.bytes);
+    EXPECT_EQ(written.Heat_ID(0), "Other");
+    EXPECT_EQ(written.Heat_ID(1), "B") << "what no writer here was told stays";
+    EXPECT_EQ(written.Heat_Start_Tick(0), 1111);
+    EXPECT_EQ(written.Heat_Start_Correction(1), -40);
+    EXPECT_EQ(written.Heat_ID(2), "Late heat");
+    EXPECT_EQ(written.Selection_End(), 4);
 }
 
 TEST_F(DVmultiWriterTest, NothingIsWrittenWithoutCamerasOrBuffers) {

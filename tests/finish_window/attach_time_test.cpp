@@ -1,12 +1,17 @@
 // Attaching results to lanes on generated recordings, through the window's logic: the shown
 // field's race time and number, the override question, one hundredth more, the status codes,
-// read-only files, a header that cannot be written, and the heat read back after reopening.
+// read-only files, a header that cannot be written, a recording replaced on disk, and the heat
+// read back after reopening.
 #include "finish_window/lane_marks.h"
 #include "platform/dialogs.h"
+#include "recording/vdv_converter.h"
 #include "support/time_helpers.h"
 
+#include "../recording/old_vdv_files.h"
 #include "timing_test_fixture.h"
 
+#include <filesystem>
+#include <functional>
 #include <gmock/gmock.h>
 
 namespace kv::test {
@@ -176,6 +181,75 @@ TEST_F(AttachTimeTest, AHeaderThatCannotBeWrittenLeavesTheResultsTheFileHolds) {
     EXPECT_EQ(results().Timed_Count, 0);
     EXPECT_EQ(rows()[0].place, "");
     EXPECT_EQ(Lane_Marks().Item(3).time(), 0);
+}
+
+// Mend: another program renames a file over the open recording (here the recording as it was
+// opened). The operator's stores into the open file are refused with a message that asks to
+// open it again, the file at the path stays as it is, and the window does not show them as
+// stored.
+TEST_F(AttachTimeTest, StoresIntoARecordingReplacedOnDiskAreRefused) {
+    const struct {
+        const char* name;
+        const char* heat_id_asked;  // the answer to the question before the store, if it asks one
+        std::function<void()> store;
+        const char* failure;  // the caller's own message after the refusal, if it has one
+        std::function<void()> expect_shown_as_before;
+    } stores[] = {
+        {"a time attached", nullptr, [&] { results().Attach_Time(3, 0, false); },
+         "The results could not be written into the file.*",
+         [&] {
+             EXPECT_EQ(results().Lane_Results(3).Result_Time, No_Time);
+             EXPECT_EQ(rows()[0].place, "");
+         }},
+        {"the start correction", nullptr,
+         [&] {
+             results().Compensate_Mill = 1500;
+             results().Store_Start_Correction();
+         },
+         "The start correction could not be written into the file.*",
+         [&] { EXPECT_EQ(results().Compensate_Mill, 0); }},
+        {"the heat ID of the Specials menu", "Final B", [&] { model().item_set_heat_id_Click(); }, nullptr, [] {}},
+    };
+    int number = 0;
+    for (const auto& store : stores) {
+        SCOPED_TRACE(store.name);
+        const std::string path = open(Heat_Header(), 30, "heat" + std::to_string(++number) + ".qd2");
+        show(21);
+        const std::string as_opened = Read_File_Bytes(path);
+        const std::string copy = path + ".copy";
+        std::filesystem::copy_file(path, copy);
+        std::filesystem::rename(copy, path);
+
+        dialogs.clear();
+        if (store.heat_id_asked) dialogs.answer_input("Give Heat ID!", store.heat_id_asked);
+        dialogs.answer_message(path + " is no longer the file of that name: *", platform::vbOK);
+        if (store.failure) dialogs.answer_message(store.failure, platform::vbOK);
+        store.store();
+        EXPECT_EQ(dialogs.prompt_texts().size(), 1u + (store.heat_id_asked ? 1u : 0u) + (store.failure ? 1u : 0u));
+        EXPECT_EQ(Read_File_Bytes(path), as_opened);
+        store.expect_shown_as_before();
+    }
+}
+
+// Mend: converting the older recording of the same name while its qd2 is open in the window is
+// refused; the open recording and its results stay, and a later time is stored in it.
+TEST_F(AttachTimeTest, ConvertingOntoTheOpenRecordingLeavesItAndItsResults) {
+    const std::string path = open(Heat_Header(), 30, "old1.qd2");
+    show(21);
+    results().Attach_Time(3, 0, false);
+    const std::string source = temp_path("old1.vdv");
+    Write_Old_VDV(source, {});
+    dialogs.answer_open_file(source);
+    dialogs.answer_message("Can't convert into " + path + ": it is the recording open in the main window. Close it first.",
+                           platform::vbOK);
+    VDV_Converter(recording()).item_convert_Click();
+
+    show(31);
+    results().Attach_Time(4, 0, false);
+    const std::vector<File_Lane> lanes = file_lanes(path);
+    EXPECT_EQ(lanes[3].time, Race_Time_Of_Field(21));
+    EXPECT_EQ(lanes[4].time, Race_Time_Of_Field(31));
+    EXPECT_THAT(first_places(2), ElementsAre(3, 4));
 }
 
 // The finish field is kept in 16 bits: a field beyond them is an overflow, reported, and the

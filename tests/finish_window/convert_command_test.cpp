@@ -1,5 +1,7 @@
-// The Specials menu's "Convert file" action runs the converter.
+// The Specials menu's "Convert file" action runs the converter, which never replaces the
+// recording open in the main window.
 #include "finish_window/convert_command.h"
+#include "recording/cls_AVI_handler.h"
 
 #include "../recording/old_vdv_files.h"
 
@@ -14,7 +16,8 @@ using ConvertCommandTest = KvTest;
 
 TEST_F(ConvertCommandTest, ActionIsNamedAndConvertsWhenTriggered) {
     QObject owner;
-    QAction* action = Make_item_convert(&owner);
+    cls_AVI_handler open_recording;
+    QAction* action = Make_item_convert(&owner, open_recording);
     ASSERT_NE(action, nullptr);
     EXPECT_EQ(action->parent(), &owner);
     EXPECT_EQ(action->objectName(), "item_convert");
@@ -30,7 +33,16 @@ TEST_F(ConvertCommandTest, ActionIsNamedAndConvertsWhenTriggered) {
     dialogs.answer_open_file(source);
     dialogs.answer_message("2 frames converted!", platform::vbOK);
     action->trigger();
-    EXPECT_EQ(std::filesystem::file_size(temp_path("menu.qd2")), 100005u + 2 * 144000u);
+    const std::string target = temp_path("menu.qd2");
+    EXPECT_EQ(std::filesystem::file_size(target), 100005u + 2 * 144000u);
+
+    // Converted again while the main window has the result open: refused before any question.
+    ASSERT_TRUE(open_recording.Open_File(target));
+    dialogs.answer_open_file(source);
+    dialogs.answer_message("Can't convert into " + target + ": it is the recording open in the main window. Close it first.",
+                           platform::vbOK);
+    action->trigger();
+    EXPECT_TRUE(open_recording.Holds_File_At(target));
 }
 
 }  // namespace

@@ -155,6 +155,11 @@ TEST_F(OpenRecordingTest, RefusedOpensLeaveNoRecordingOpenWithTheirMessage) {
         EXPECT_FALSE(recording().File_open());
         EXPECT_THAT(dialogs.prompt_texts(), ElementsAre(c.message));
         EXPECT_EQ(model().State.Open_File_Path, c.path);
+        // Mend: the window shows no recording, as after File > Close File, whatever the refused
+        // file had already put into its caption and the DV data frame.
+        EXPECT_EQ(window.caption, Form_Caption(Program_Title, false, std::string()));
+        EXPECT_EQ(window.labels["Lbl_capture_time"], "");
+        EXPECT_EQ(window.labels["Lbl_filesize"], "");
     }
 }
 

@@ -87,8 +87,9 @@ TEST_F(FrontOfficeTest, ACopyThatIsNoHeatFileLeavesThisPCsFileAsItWas) {
          "was not loaded: " +
              source + stays},
         {Heat_File_Declaring("EBCDIC-CP-US"),
-         "The marathon file is not written in the encoding its declaration names and was not loaded: " + source +
-             stays},
+         "The marathon file declares an encoding that is not supported (UTF-8, ISO-8859-1, windows-1252 and US-ASCII "
+         "are) and was not loaded: " +
+             source + stays},
     };
     for (const auto& copy : copies) {
         SCOPED_TRACE(copy.message);

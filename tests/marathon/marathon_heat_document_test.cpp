@@ -123,8 +123,14 @@ std::string Utf16_Little_Endian(const std::string& utf8) {
 
 const std::string Utf8_Mark = "\xEF\xBB\xBF";
 
-// A byte order mark decides by itself; otherwise the declaration names the encoding, and bytes
-// not in it are refused. Whatever loads is saved in the declared encoding and loads again with
+// The text with its first `what` replaced by `with`.
+std::string Replaced(std::string text, const std::string& what, const std::string& with) {
+    return text.replace(text.find(what), what.size(), with);
+}
+
+// A byte order mark decides by itself; otherwise the declaration names the encoding (by any of
+// its usual names, in any letter case), and bytes not in it are refused, as is an encoding this
+// program does not read. Whatever loads is saved in the declared encoding and loads again with
 // the same heats; what could not be saved so is refused at the load.
 TEST_F(MarathonHeatDocumentTest, AHeatFileIsReadByTheRulesOfResultFilesAndOnlyWhatWritesBackLoads) {
     const std::string latin1_heat = "<heat_name>\xC5sa</heat_name>";
@@ -147,8 +153,22 @@ TEST_F(MarathonHeatDocumentTest, AHeatFileIsReadByTheRulesOfResultFilesAndOnlyWh
          Heat_File_Reading::Not_Written_Back, ""},
         {"UTF-16 declared without a mark", Heat_File_Text(Declaration("UTF-16")), Heat_File_Reading::Not_Its_Encoding,
          ""},
-        {"EBCDIC declared", Heat_File_Text(Declaration("IBM037")), Heat_File_Reading::Not_Its_Encoding, ""},
-        {"an unknown encoding", Heat_File_Text(Declaration("x-kelvaron")), Heat_File_Reading::Not_Its_Encoding, ""},
+        {"windows-1252", Utf8_To_Latin1(Heat_File_Text(Declaration("windows-1252"))), Heat_File_Reading::Loaded,
+         latin1_heat},
+        {"cp1252, the euro sign at 0x80",
+         Replaced(Utf8_To_Latin1(Heat_File_Text(Declaration("CP1252"), "<note>euro</note>")), "euro", "\x80"),
+         Heat_File_Reading::Loaded, "<note>\x80</note>"},
+        {"ISO8859-1", Utf8_To_Latin1(Heat_File_Text(Declaration("ISO8859-1"))), Heat_File_Reading::Loaded, latin1_heat},
+        {"US-ASCII, the name as a reference", Replaced(Heat_File_Text(Declaration("US-ASCII")), "\u00C5", "&#197;"),
+         Heat_File_Reading::Loaded, "<heat_name>&#197;sa</heat_name>"},
+        {"ascii, the name as a reference", Replaced(Heat_File_Text(Declaration("ascii")), "\u00C5", "&#197;"),
+         Heat_File_Reading::Loaded, "<heat_name>&#197;sa</heat_name>"},
+        {"Latin-1 bytes declared US-ASCII", Utf8_To_Latin1(Heat_File_Text(Declaration("US-ASCII"))),
+         Heat_File_Reading::Not_Its_Encoding, ""},
+        {"a byte windows-1252 leaves undefined", Heat_File_Text(Declaration("windows-1252"), "<note>\x81</note>"),
+         Heat_File_Reading::Not_Its_Encoding, ""},
+        {"EBCDIC declared", Heat_File_Text(Declaration("IBM037")), Heat_File_Reading::Unsupported_Encoding, ""},
+        {"an unknown encoding", Heat_File_Text(Declaration("x-kelvaron")), Heat_File_Reading::Unsupported_Encoding, ""},
         {"Latin-1 bytes declared UTF-8", Utf8_To_Latin1(Heat_File_Text(Declaration("UTF-8"))),
          Heat_File_Reading::Not_Its_Encoding, ""},
         {"Latin-1 bytes without a declaration", Utf8_To_Latin1(Heat_File_Text("")),

@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -104,6 +105,17 @@ protected:
         return path;
     }
     void switch_marathon() { program->finish_window.item_marathon->trigger(); }
+    // The first switch-on finds no heat file (said by the heat table's load and by the switch);
+    // the operator creates one from the heat table, with every heat blank.
+    Form_Kelvaron_marathon& create_heat_file_after_a_refused_switch_on() {
+        std::filesystem::remove(Marathon_File);
+        dialogs.answer_message("No Marathon XML file found!", platform::vbOK)
+            .answer_message("No Marathon XML file found!", platform::vbOK);
+        switch_marathon();
+        Form_Kelvaron_marathon& table = program->marathon.Heat_Table;
+        table.Loaded_Model().Create_Marathon_file();
+        return table;
+    }
     void show_field(int32_t field) {
         program->finish_window.Slider_play->setValue(field);  // as the operator moves it
     }
@@ -150,29 +162,113 @@ TEST_F(MarathonWindowsTest, SwitchingOnShowsTheHeatTableAndTheTimeEntryWithTheSh
     EXPECT_EQ(text(main.Lbl_elapsed_time), elapsed_label);
 }
 
-TEST_F(MarathonWindowsTest, AHeatWithoutStartLeavesTheTimesAndSetTimeRecordsTheShownField) {
+// Types `text` into a box as the operator does, key by key over its selection: every key is an
+// edit of the box.
+void Type(QLineEdit* box, const std::string& text) {
+    box->selectAll();
+    for (const char c : text) {
+        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(c)));
+        QApplication::sendEvent(box, &key);
+    }
+}
+
+// A heat without a start time shows no elapsed time, never the one of the heat shown before, and
+// "Set time" then says where the start goes and stores nothing; the field stays shown, and once
+// the start is typed the next press stores the entry with the elapsed time counted from it. The
+// ordinary entry records the shown field of the open recording.
+TEST_F(MarathonWindowsTest, AHeatWithoutStartShowsNoElapsedTimeAndSetTimeWaitsForItsStart) {
     const std::string path = open("heat.qd2");
     dialogs.answer_message("Created a new Marathon result file", platform::vbOK);
     switch_marathon();
     Form_Kelvaron_marathon& table = program->marathon.Heat_Table;
     Frm_Kelvaron_Marathon_settime& settime = program->marathon.Settime;
+    show_field(9);
+    ASSERT_NE(text(settime.Label_elapsed), "");  // heat 7's
 
-    // Heat 2 has no start: its click shows it, and stepping leaves the times as they were.
     table.Loaded_Model().Text_heat_Click(1);
     EXPECT_EQ(text(settime.Lbl_heatID), "8");
-    const std::string shown_time = text(settime.Label_heattime);
-    show_field(9);
-    EXPECT_EQ(text(settime.Label_heattime), shown_time);
+    EXPECT_EQ(text(settime.Label_heattime), heat_time_of_shown_field());
+    EXPECT_EQ(text(settime.Label_starttime), "");
+    EXPECT_EQ(text(settime.Label_elapsed), "");
+    settime.Text_kanoe_num->setText("12");
+    dialogs.answer_message("Heat 8 has no start time to count the elapsed time from! Type it (hh:mm:ss) in the "
+                           "heat's start box in the heat table.",
+                           platform::vbOK);
+    settime.Command_XML->click();
+    EXPECT_EQ(text(settime.Label_num_competitors), "0 entries");
+    EXPECT_EQ(program->finish_window.Slider_play->value(), 9);
+
+    Type(table.Text_start[1], "10:15:00");
+    const int32_t field_time = *recording->Frame_time() + (recording->Field_To_Show() == 2 ? 20 : 0);
+    EXPECT_EQ(text(settime.Label_elapsed), Display_Mill_Time(field_time - 36900000, false));
+    settime.Command_XML->click();
+    EXPECT_EQ(text(settime.Label_num_competitors), "1 entries");
+    const std::string result_file = root_folder() + "/KelvaronMarathon_Temp.xml";
+    EXPECT_THAT(Read_File_Bytes(result_file), HasSubstr("<heat id=\"8\" name=\"C1 Women\" start_time=\"10:15:00\"/>"));
 
     table.Loaded_Model().Text_heat_Click(0);
     show_field(12);
+    settime.Command_XML->click();
+    EXPECT_EQ(text(settime.Label_num_competitors), "2 entries");
+    EXPECT_THAT(Read_File_Bytes(result_file),
+                HasSubstr("<result id=\"7\">\r\n<competitor nbr=\"12\"><elapsed_time>" +
+                          text(settime.Label_elapsed).substr(1) + "</elapsed_time><video_file>" + path +
+                          "</video_file><video_frame>0012</video_frame>"));
+}
+
+// A new heat file has blank heat numbers: the heat shown selected at the switch-on, or a blank
+// row clicked, takes no entry until its number is typed and the row clicked.
+TEST_F(MarathonWindowsTest, AHeatWithoutNumberTakesNoEntryUntilItIsNumberedAndClicked) {
+    open("heat.qd2");
+    Form_Kelvaron_marathon& table = create_heat_file_after_a_refused_switch_on();
+    dialogs.answer_message("Created a new Marathon result file", platform::vbOK);
+    switch_marathon();
+    ASSERT_TRUE(program->finish_window.item_marathon->isChecked());
+
+    Frm_Kelvaron_Marathon_settime& settime = program->marathon.Settime;
+    EXPECT_EQ(text(settime.Label_starttime), "");  // not the design text
     settime.Text_kanoe_num->setText("12");
+    const std::string no_number = "The selected heat has no heat number! Type it in the heat's number box in the heat "
+                                  "table, then click that box.";
+    for (const int16_t row : {0, 5}) {
+        SCOPED_TRACE(row);
+        table.Loaded_Model().Text_heat_Click(row);
+        dialogs.answer_message(no_number, platform::vbOK);
+        settime.Command_XML->click();
+        EXPECT_EQ(text(settime.Label_num_competitors), "0 entries");
+    }
+
+    Type(table.Text_heat[5], "21");
+    Type(table.Text_start[5], "10:00:00");
+    table.Loaded_Model().Text_heat_Click(5);
     settime.Command_XML->click();
     EXPECT_EQ(text(settime.Label_num_competitors), "1 entries");
-    const std::string result = Read_File_Bytes(root_folder() + "/KelvaronMarathon_Temp.xml");
-    EXPECT_THAT(result, HasSubstr("<competitor nbr=\"12\"><elapsed_time>" +
-                                  text(settime.Label_elapsed).substr(1) + "</elapsed_time><video_file>" + path +
-                                  "</video_file><video_frame>0012</video_frame>"));
+    EXPECT_THAT(Read_File_Bytes(root_folder() + "/KelvaronMarathon_Temp.xml"), HasSubstr("<heat id=\"21\""));
+}
+
+// After File > "Close File" no field is shown: the time entry shows no field's time, and "Set
+// time" says that a recording is needed and stores nothing.
+TEST_F(MarathonWindowsTest, WithoutAnOpenRecordingSetTimeStoresNothing) {
+    const std::string path = open("heat.qd2");
+    dialogs.answer_message("Created a new Marathon result file", platform::vbOK);
+    switch_marathon();
+    show_field(9);
+    program->finish_window.item_close->trigger();
+    Frm_Kelvaron_Marathon_settime& settime = program->marathon.Settime;
+    EXPECT_EQ(text(settime.Label_heattime), "");
+    EXPECT_EQ(text(settime.Label_elapsed), "");
+    EXPECT_EQ(text(settime.Label_starttime), "10:00:00") << "the heat's own start stays";
+    settime.Text_kanoe_num->setText("12");
+    dialogs.answer_message(
+        "No recording open! Open the heat's recording (File > Open) and step to the competitor's field.",
+        platform::vbOK);
+    settime.Command_XML->click();
+    EXPECT_EQ(text(settime.Label_num_competitors), "0 entries");
+    EXPECT_THAT(Read_File_Bytes(root_folder() + "/KelvaronMarathon_Temp.xml"), Not(HasSubstr("<heat ")));
+
+    program->finish_window.Open_Recording(path);
+    settime.Command_XML->click();
+    EXPECT_EQ(text(settime.Label_num_competitors), "1 entries");
 }
 
 TEST_F(MarathonWindowsTest, SwitchingOffBringsTheResultsWindowBackAndHidesTheMarathonWindows) {
@@ -228,15 +324,13 @@ TEST_F(MarathonWindowsTest, AHeatFileThatDoesNotLoadKeepsTheModeOffAndEveryFileA
 }
 
 TEST_F(MarathonWindowsTest, EntriesGoOnlyToTheHeatTheTableShowsSelected) {
-    // The first switch-on finds no heat file; the operator creates one, numbers heat 1 and
-    // switches on again: the heat shown selected is the time entry's, not the labels' design text.
-    std::filesystem::remove(Marathon_File);
-    dialogs.answer_message("No Marathon XML file found!", platform::vbOK)
-        .answer_message("No Marathon XML file found!", platform::vbOK);
-    switch_marathon();
-    Form_Kelvaron_marathon& table = program->marathon.Heat_Table;
-    table.Loaded_Model().Create_Marathon_file();
+    // The first switch-on finds no heat file; the operator creates one, numbers heat 1, gives
+    // it its start and switches on again: the heat shown selected is the time entry's, not the
+    // labels' design text.
+    open("heat.qd2");
+    Form_Kelvaron_marathon& table = create_heat_file_after_a_refused_switch_on();
     table.Text_heat[0]->setText("7");
+    table.Text_start[0]->setText("10:00:00");
     dialogs.answer_message("Created a new Marathon result file", platform::vbOK);
     switch_marathon();
     ASSERT_TRUE(program->finish_window.item_marathon->isChecked());

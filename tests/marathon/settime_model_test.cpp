@@ -47,17 +47,22 @@ protected:
         dialogs.answer_message("Created a new Marathon result file", platform::vbOK);
         model->Form_Load();
     }
-    // The operator's entry: heat (clicked in the heat table), competitor, the elapsed time shown
-    // and the field shown.
-    void set_time(const std::string& heat, const std::string& competitor, const std::string& elapsed, int32_t field) {
-        model->Set_Heat_Labels(heat, "Heat " + heat);
-        view.texts["Label_starttime"] = " 10:00:00";
+    // The operator's entry in `window` with a recording open (one of the test's when none is):
+    // heat (clicked in the heat table), competitor, the elapsed time the field display shows for
+    // the heat, counted from 10:00:00, and the field shown.
+    void enter(Frm_Kelvaron_Marathon_settime_Model& window, const std::string& heat, const std::string& competitor,
+               const std::string& elapsed, int32_t field) {
+        if (!recording->File_open()) recording->Open_File(make_recording("entry.qd2"));
+        window.Set_Heat_Labels(heat, "Heat " + heat);
+        window.Show_Marathon_Times(" 10:31:43,19", " 10:00:00", elapsed);
         view.texts["Text_kanoe_num"] = competitor;
-        view.texts["Label_elapsed"] = elapsed;
         main_window->slider_value = field;
         main_window->Slider_play_Scroll();
         main_window->calls.clear();
-        model->Command_XML_Click();
+        window.Command_XML_Click();
+    }
+    void set_time(const std::string& heat, const std::string& competitor, const std::string& elapsed, int32_t field) {
+        enter(*model, heat, competitor, elapsed, field);
     }
     std::string result_text() const { return Read_File_Bytes(result_file()); }
     std::string entries() const { return view.texts.at("Label_num_competitors"); }
@@ -124,20 +129,33 @@ std::string Utf16(const std::string& text, bool big_endian) {
     return bytes;
 }
 
-TEST_F(SettimeTest, AResultFileThatLoadsButCannotBeWrittenBackIsMovedAsideAndANewOneStarted) {
+// A file that loads but could not be written back, or that lacks the elements entries and the
+// closing go into, would fail at every "Set time": it is kept under another name, said, and a
+// new one begun.
+TEST_F(SettimeTest, AResultFileThatLoadsButCannotTakeEntriesIsMovedAsideAndANewOneStarted) {
     const std::string utf16 = "<?xml version=\"1.0\" encoding=\"UTF-16\"?><race><heats/><results/></race>";
-    const std::string encoding_refused = "The result document's encoding \"utf-16\" cannot be written";
+    const std::string not_written_back = "cannot be written back";
+    const std::string encoding_refused = "\r\nThe result document's encoding \"utf-16\" cannot be written";
+    const std::string no_place = "has no place for entries";
     const struct {
         const char* what;
         std::string bytes;
-        std::string refusal;
+        std::string why;
+        std::string reason;
     } files[] = {
-        {"UTF-16, little-endian", Utf16(utf16, false), encoding_refused},
-        {"UTF-16, big-endian", Utf16(utf16, true), encoding_refused},
+        {"UTF-16, little-endian", Utf16(utf16, false), not_written_back, encoding_refused},
+        {"UTF-16, big-endian", Utf16(utf16, true), not_written_back, encoding_refused},
         // The byte order mark makes it UTF-8; under its Latin-1 declaration the name has no form.
         {"a name without a Latin-1 form",
          "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"iso-8859-1\"?><race><heats/><results/><n\xE2\x82\xAC/></race>",
-         "The result document would not load again once saved and was not saved"},
+         not_written_back, "\r\nThe result document would not load again once saved and was not saved"},
+        {"a bare race", "<race/>", no_place, "\r\nIt lacks the elements: heats, results, lastfile"},
+        {"race information alone",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<race><raceinfo>\r\n<lastfile>false</lastfile><event/>"
+         "\r\n</raceinfo></race>\r\n",
+         no_place, "\r\nIt lacks the elements: heats, results"},
+        {"no last-file flag", "<race><raceinfo/><heats/><results/></race>", no_place,
+         "\r\nIt lacks the elements: lastfile"},
     };
     int seconds = 0;
     for (const auto& file : files) {
@@ -147,17 +165,14 @@ TEST_F(SettimeTest, AResultFileThatLoadsButCannotBeWrittenBackIsMovedAsideAndANe
         Write_File_Bytes(result_file(), file.bytes);
         const std::string aside = Unreadable_Result_File(now);
         dialogs
-            .answer_message("The marathon result file cannot be written back and was moved to:\r\n" + aside + "\r\n" +
-                                file.refusal,
+            .answer_message("The marathon result file " + file.why + " and was moved to:\r\n" + aside + file.reason,
                             platform::vbOK)
             .answer_message("Created a new Marathon result file", platform::vbOK);
         Frm_Kelvaron_Marathon_settime_Model window(view, *recording, *main_window, dialog);
         window.Form_Load();
         EXPECT_EQ(Read_File_Bytes(aside), file.bytes);
         // The operator records the next competitor in the new file.
-        window.Set_Heat_Labels("7", "K1 Men");
-        view.texts["Text_kanoe_num"] = "12";
-        window.Command_XML_Click();
+        enter(window, "7", "12", " 31:43,39", 11);
         EXPECT_THAT(result_text(), HasSubstr("<competitor nbr=\"12\">"));
         EXPECT_EQ(entries(), "1 entries");
         window.Unload();
@@ -244,14 +259,11 @@ TEST_F(SettimeTest, AHeatKeepsTheNameAndStartOfItsFirstEntry) {
     EXPECT_EQ(entries(), "2 entries");
 }
 
-TEST_F(SettimeTest, AnEntryWithoutARecordingHasNoVideoFileAndTheNextOneGoesBesideIt) {
-    load_new();
-    set_time("7", "12", " 31:43,39", 11);
-    EXPECT_THAT(result_text(), Not(HasSubstr("<video_file>")));
-    EXPECT_THAT(result_text(), HasSubstr("<video_frame>0011</video_frame>"));
-
+// An entry stored without a recording (by an earlier version) has no video file: it is said, the
+// new entry goes beside it, and the next press for the competitor finds the new one.
+TEST_F(SettimeTest, AnEarlierEntryWithoutVideoFileIsSaidAndTheEntryBesideItIsFoundAtTheNextPress) {
     recording->Open_File(make_recording("heat.qd2"));
-    // An entry without its video children is recognised, said, and kept beside the new one.
+    load_new();
     Class_Kelvaron_result_XML document;
     document.Initialize_DOM();
     document.Create_Heat_node("9", "", "");
@@ -264,6 +276,10 @@ TEST_F(SettimeTest, AnEntryWithoutARecordingHasNoVideoFileAndTheNextOneGoesBesid
                            platform::vbOK);
     set_time("9", "4", " 01:02,00", 30);
     EXPECT_EQ(dialog.showings, 0);
+    EXPECT_EQ(entries(), "2 entries");
+    set_time("9", "4", " 01:03,00", 31);
+    EXPECT_EQ(dialog.showings, 1);
+    EXPECT_EQ(model->Earlier_Video_Frame, 30);
     EXPECT_EQ(entries(), "2 entries");
 }
 
@@ -316,6 +332,72 @@ TEST_F(SettimeTest, NoEntryGoesToAHeatThatNoClickInTheHeatTableNamed) {
     EXPECT_EQ(entries(), "0 entries");
 }
 
+// An entry is stored only with all it records: a heat with a number, an open recording and the
+// elapsed time the field display counted for that heat from its own start. Otherwise every way
+// of storing it says what is missing and where to mend it, and stores nothing; once mended, the
+// next press stores the entry.
+TEST_F(SettimeTest, AnEntryIsStoredOnlyForANumberedHeatFromARecordingWithTheHeatsOwnElapsedTime) {
+    std::filesystem::create_directories(Data_Folder);
+    const std::string path = make_recording("heat.qd2");
+    load_new();
+    view.texts["Text_kanoe_num"] = "12";
+    const auto stored = [&] {
+        return result_text() + Read_File_Bytes(Marathon_Results_CSV) + Read_File_Bytes(Marathon_Results_XML);
+    };
+    const std::string before = stored();
+    const std::string no_start = "Heat 9 has no start time to count the elapsed time from! Type it (hh:mm:ss) in "
+                                 "the heat's start box in the heat table.";
+    const struct {
+        const char* what;
+        bool recording_open;
+        const char* heat;
+        std::vector<std::string> times;  // heat time, start time, elapsed as the field display shows them
+        std::string said;
+    } cases[] = {
+        {"a heat without number", true, " ", {" 10:31:43,19", "10:00:00", " 31:43,19"},
+         "The selected heat has no heat number! Type it in the heat's number box in the heat table, then click that "
+         "box."},
+        {"no recording open", false, "9", {" 10:31:43,19", "10:00:00", " 31:43,19"},
+         "No recording open! Open the heat's recording (File > Open) and step to the competitor's field."},
+        {"a heat without start time", true, "9", {" 10:31:43,19", "", ""}, no_start},
+        {"a start that is no time of day", true, "9", {" 10:31:43,19", "9.30", ""}, no_start},
+        {"a field without time of day", true, "9", {"", "10:00:00", ""},
+         "The field shown has no time of day, so heat 9 has no elapsed time in it."},
+    };
+    const struct {
+        const char* what;
+        std::function<void()> enter;
+        bool says_no_file_open;  // the older line's own words for a missing recording
+    } ways[] = {
+        {"Set time", [&] { model->Command_XML_Click(); }, false},
+        {"the older result line", [&] { model->Write_Marathon_CSV_Line(); }, true},
+        {"the older result document", [&] { model->Add_Marathon_Result(); }, false},
+    };
+    for (const auto& refused : cases) {
+        if (refused.recording_open) recording->Open_File(path);
+        else recording->Close_File();
+        model->Clear_Selected_Heat();
+        model->Show_Marathon_Times(refused.times[0], refused.times[1], refused.times[2]);
+        model->Set_Heat_Labels(refused.heat, "K1 Men");
+        for (const auto& way : ways) {
+            SCOPED_TRACE(std::string(refused.what) + ", " + way.what);
+            const bool no_file_open = way.says_no_file_open && !refused.recording_open;
+            dialogs.answer_message(no_file_open ? "No file open!" : refused.said, platform::vbOK);
+            way.enter();
+            EXPECT_EQ(stored(), before);
+            EXPECT_EQ(view.texts.at("Label_elapsed"), refused.times[2]);
+        }
+    }
+    EXPECT_EQ(entries(), "0 entries");
+
+    // The start typed in, the field display shows the heat's elapsed time and the press stores it.
+    model->Show_Marathon_Times(" 10:31:43,19", "10:00:00", " 31:43,19");
+    model->Command_XML_Click();
+    EXPECT_EQ(entries(), "1 entries");
+    EXPECT_THAT(result_text(), HasSubstr("<heat id=\"9\" name=\"K1 Men\" start_time=\"10:00:00\"/>"));
+    EXPECT_THAT(result_text(), HasSubstr("<elapsed_time>31:43,19</elapsed_time><video_file>" + path));
+}
+
 // ---- A second entry for the same heat and competitor ----
 
 class DuplicateTest : public SettimeTest {
@@ -353,6 +435,7 @@ TEST_F(DuplicateTest, AFieldNumberBeyond16BitsIsAnEarlierEntryLikeAnyOther) {
 
 TEST_F(DuplicateTest, AnEarlierEntryWhoseFieldNumberCannotBeReadIsSaidAndTheNewEntryGoesBesideIt) {
     int32_t count = 1;
+    int showings = 0;
     for (const std::string frame : {"4294967296", "-1e12", "many"}) {
         SCOPED_TRACE(frame);
         const std::string competitor = "2" + std::to_string(count);
@@ -364,7 +447,12 @@ TEST_F(DuplicateTest, AnEarlierEntryWhoseFieldNumberCannotBeReadIsSaidAndTheNewE
         set_time("7", competitor, " 35:00,00", 25);
         count += 2;
         EXPECT_EQ(entries(), std::to_string(count) + " entries");
-        EXPECT_EQ(dialog.showings, 0);
+        EXPECT_EQ(dialog.showings, showings);
+        // The entry added beside it is the earlier entry of the next press.
+        set_time("7", competitor, " 36:00,00", 26);
+        EXPECT_EQ(dialog.showings, ++showings);
+        EXPECT_EQ(model->Earlier_Video_Frame, 25);
+        EXPECT_EQ(entries(), std::to_string(count) + " entries");
     }
 }
 
@@ -529,16 +617,30 @@ TEST_F(SettimeTest, WhenTheFileCannotBeMarkedAsTheLastItIsNeitherArchivedNorRepl
 
 // ---- Written from outside ----
 
-TEST_F(SettimeTest, TheHeatTableAndTheFieldDisplayFillTheLabels) {
+// A click on a heat with a recording open redraws the field before it names the heat, so the
+// times shown are the heat's; a heat named with no field display since the selection changed
+// shows no times rather than the earlier heat's (the labels' design texts at first).
+TEST_F(SettimeTest, TheHeatTableAndTheFieldDisplayFillTheLabelsAndNoHeatShowsAnothersTimes) {
     load_new();
+    const auto times = [&] {
+        return std::vector<std::string>{view.texts.at("Label_heattime"), view.texts.at("Label_starttime"),
+                                        view.texts.at("Label_elapsed")};
+    };
     model->Set_Heat_Labels("7", "K1 Men");
+    EXPECT_THAT(times(), ElementsAre("", "", ""));
     model->Show_Marathon_Times(" 10:31:43,19", "10:00:00", " 31:43,19");
     EXPECT_EQ(view.texts.at("Lbl_heatID"), "7");
     EXPECT_EQ(view.texts.at("Lbl_heatname"), "K1 Men");
-    EXPECT_EQ(view.texts.at("Label_heattime"), " 10:31:43,19");
-    EXPECT_EQ(view.texts.at("Label_starttime"), "10:00:00");
-    EXPECT_EQ(view.texts.at("Label_elapsed"), " 31:43,19");
-    EXPECT_EQ(view.repaints, 1);
+    EXPECT_THAT(times(), ElementsAre(" 10:31:43,19", "10:00:00", " 31:43,19"));
+    EXPECT_EQ(view.repaints, 2);
+
+    model->Clear_Selected_Heat();
+    model->Show_Marathon_Times(" 10:31:43,19", "10:15:00", " 16:43,19");
+    model->Set_Heat_Labels("8", "C1 Women");
+    EXPECT_THAT(times(), ElementsAre(" 10:31:43,19", "10:15:00", " 16:43,19"));
+    model->Clear_Selected_Heat();
+    model->Set_Heat_Labels("9", "K2 Mixed");
+    EXPECT_THAT(times(), ElementsAre("", "", ""));
 }
 
 TEST_F(SettimeTest, TheUnloadStoresThePosition) {
@@ -561,13 +663,14 @@ protected:
         clock.set_now(QDateTime(QDate(2010, 4, 18), QTime(14, 5, 9)));
     }
     // The operator's entry as "Set time" would find it, without pressing it.
-    void show_entry(const std::string& competitor, int32_t field) {
-        model->Set_Heat_Labels("3", "Final");
+    void show_entry(Frm_Kelvaron_Marathon_settime_Model& window, const std::string& competitor, int32_t field) {
+        window.Set_Heat_Labels("3", "Final");
+        window.Show_Marathon_Times("14:05:00,00", "13:52:57", "00:12:03,45");
         view.texts["Text_kanoe_num"] = competitor;
-        view.texts["Label_elapsed"] = "00:12:03,45";
         main_window->slider_value = field;
         main_window->calls.clear();
     }
+    void show_entry(const std::string& competitor, int32_t field) { show_entry(*model, competitor, field); }
 };
 
 TEST_F(OlderSettimeTest, TheLineRecordsTheShownEntryAndGivesTheSliderTheFocus) {
@@ -599,11 +702,8 @@ TEST_F(OlderSettimeTest, TheOlderDocumentTakesTheSharedEventAndKeepsEarlierRuns)
     EXPECT_THAT(Read_File_Bytes(Marathon_Results_XML),
                 HasSubstr("<Marathon_results Event=\"Lake Marathon\" File_initiated_at=\"2010-04-18 14:05:09\""));
     // The next run's window: its first entry goes beside the earlier one.
-    Settime_View next_view;
-    Frm_Kelvaron_Marathon_settime_Model next(next_view, *recording, *main_window, dialog);
-    next_view.texts = view.texts;
-    next.Set_Heat_Labels("3", "Final");
-    main_window->slider_value = 9900;
+    Frm_Kelvaron_Marathon_settime_Model next(view, *recording, *main_window, dialog);
+    show_entry(next, "17", 9900);
     next.Add_Marathon_Result();
     const std::string text = Read_File_Bytes(Marathon_Results_XML);
     EXPECT_THAT(text, HasSubstr("\r\n\t<Marathon_result heat_ID=\"3\" heat_name=\"Final\" participant_nbr=\"17\" "

@@ -6,6 +6,7 @@
 #include "support/errors.h"
 #include "support/globals.h"
 
+#include "dormant_recordings.h"
 #include "recording_writer_files.h"
 
 #include "platform/file_writes.h"
@@ -425,6 +426,63 @@ TEST_F(WriterTest, RecreatedHeaderIsTheDefaultDocument) {
     ASSERT_TRUE(reader.Open_File(path));
     EXPECT_EQ(reader.Event_name(), "nnn");
     EXPECT_NE(reader.Get_DOM_string().find("<event_name>nnn</event_name>"), std::string::npos);
+}
+
+// ---- The open file replaced on disk ----
+
+// Another program renames a file over the open recording's name, or removes the name: every
+// store is refused with a message naming the file, and reports that nothing was stored. Neither
+// the file now at the path nor the open file (kept here by a second name) changes.
+TEST_F(WriterTest, StoresIntoAFileNoLongerAtItsPathAreRefused) {
+    const std::vector<std::string> avi_texts = {"frame one's text....", "frame two's text...."};
+    const struct {
+        const char* name;
+        std::function<std::string(const std::string& folder)> make;
+        std::function<bool(cls_AVI_handler&)> store;
+    } stores[] = {
+        {"qd header", [](const std::string& f) { return Write_Plain_QD(f + "/heat.qd2", 2); },
+         [](cls_AVI_handler& r) { return r.Write_XML_header(); }},
+        {"qd frame appended", [](const std::string& f) { return Write_Plain_QD(f + "/heat.qd2", 2); },
+         [](cls_AVI_handler& r) { return r.Append_DV_frame(Bytes_Of(Marked_Frame(3, 1))); }},
+        {"vdv record", [](const std::string& f) { Write_VDV(f + "/old.vdv", {}); return f + "/old.vdv"; },
+         [](cls_AVI_handler& r) { return r.Rewrite_DV_header(); }},
+        {"AVI header", [](const std::string& f) { return Write_Test_AVI(f + "/clip.avi", 2, true).path; },
+         [](cls_AVI_handler& r) { return r.Write_XML_header(); }},
+        {"AVI text", [&](const std::string& f) { return Write_Test_AVI(f + "/texts.avi", 2, false, avi_texts).path; },
+         [](cls_AVI_handler& r) { return r.Read_Frame(1, 1) && r.Put_Text_buffer(Bytes_Of("new")); }},
+    };
+    int folder_number = 0;
+    for (const auto& store : stores) {
+        for (const bool renamed_over : {true, false}) {
+            SCOPED_TRACE(std::string(store.name) + (renamed_over ? ", renamed over" : ", removed"));
+            const std::string folder = temp_path("replaced" + std::to_string(++folder_number));
+            std::filesystem::create_directory(folder);
+            const std::string path = store.make(folder);
+            const std::string kept = folder + "/kept";
+            std::filesystem::create_hard_link(path, kept);
+            const std::string opened_bytes = Read_File_Bytes(path);
+            cls_AVI_handler recording;
+            ASSERT_TRUE(recording.Open_File(path));
+
+            const std::string other = folder + "/other";
+            Write_File_Bytes(other, "another program's file");
+            if (renamed_over)
+                std::filesystem::rename(other, path);
+            else
+                std::filesystem::remove(path);
+            dialogs.clear();
+            dialogs.answer_message(path + " is no longer the file of that name: it was replaced or removed on disk "
+                                          "after it was opened, so nothing was stored. Please open the file again.",
+                                   vbOK);
+            EXPECT_FALSE(store.store(recording));
+            EXPECT_EQ(dialogs.prompt_texts().size(), 1u);
+            EXPECT_EQ(Read_File_Bytes(kept), opened_bytes) << "nothing went into the open file";
+            if (renamed_over)
+                EXPECT_EQ(Read_File_Bytes(path), "another program's file");
+            else
+                EXPECT_FALSE(std::filesystem::exists(path));
+        }
+    }
 }
 
 }  // namespace

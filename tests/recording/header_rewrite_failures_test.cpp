@@ -1,12 +1,13 @@
 // A header rewrite that breaks off anywhere (a full disk, a failed write or flush, the program
 // killed) leaves the recording holding its old header or its new one, never a mix: every call
 // that changes the disk is failed in turn, and a child process is killed before each of them.
-// A rewrite reported done stays done, and a journal left behind is never applied to a file that
-// took the recording's place.
+// A rewrite reported done stays done, a journal left behind repairs its recording wherever the
+// two lie now, and is never applied to a file that took the recording's place.
 #include "platform/file_writes.h"
 #include "platform/seam.h"
 #include "recording/cls_AVI_handler.h"
 #include "recording/rewrite_journal.h"
+#include "recording/rewrite_journal_format.h"
 #include "support/errors.h"
 
 #include "journal_checks.h"
@@ -224,8 +225,9 @@ TEST_F(HeaderRewriteFailureTest, ARewriteReportedDoneStaysDoneWhenItsJournalCann
 }
 
 TEST_F(HeaderRewriteFailureTest, AJournalIsNeverAppliedToAFileThatTookTheRecordingsPlace) {
-    // Each way is told apart by another part of the journal's tie to its file: the inode, the
-    // length, the frames after the header.
+    // Each way is told apart by another part of what the journal knows of its recording's
+    // content: the header, the length, the frames after the header. Copied into the file, the
+    // other recording keeps the recording's inode, as one that took the freed inode does.
     struct Replacement {
         const char* how;
         int64_t frames;
@@ -234,6 +236,7 @@ TEST_F(HeaderRewriteFailureTest, AJournalIsNeverAppliedToAFileThatTookTheRecordi
     };
     const Replacement replacements[] = {
         {"the same frames under another header renamed over it", 2, false, true},
+        {"the same frames under another header copied into it", 2, false, false},
         {"the same frames and one more copied into it", 3, false, false},
         {"another heat of the same length copied into it", 2, true, false},
     };
@@ -258,6 +261,74 @@ TEST_F(HeaderRewriteFailureTest, AJournalIsNeverAppliedToAFileThatTookTheRecordi
         ASSERT_TRUE(reader.Open_File(path));
         EXPECT_EQ(reader.Event_name(), "Other heat");
     }
+}
+
+TEST_F(HeaderRewriteFailureTest, ATornHeaderIsRepairedWhereverTheRecordingAndItsJournalLieNow) {
+    const std::string journal = Rewrite_Journal_Path(path);
+    // After a reboot the disk came back under another device number (and a file system that
+    // numbers its inodes anew would give another inode too).
+    {
+        SCOPED_TRACE("another device number");
+        leave_journal_behind();
+        Decoded_Journal decoded = Decode_Rewrite_Journal(Read_File_Bytes(journal));
+        ASSERT_EQ(decoded.form, Journal_Form::Current);
+        decoded.journal.device += 1;
+        decoded.journal.inode += 7;
+        Write_File_Bytes(journal, Encode_Rewrite_Journal(decoded.journal));
+        expect_old_or_new_header("opened under another device number");
+        EXPECT_EQ(Read_File_Bytes(path), old_file);
+    }
+    // The operator copied the heat's folder, recording and journal, to keep it safe.
+    {
+        SCOPED_TRACE("a copy in another folder");
+        Write_File_Bytes(path, old_file);
+        leave_journal_behind();
+        const std::string torn = Read_File_Bytes(path);
+        const std::string copy = temp_path("kept/heat.qd2");
+        std::filesystem::create_directories(temp_path("kept"));
+        std::filesystem::copy_file(path, copy);
+        std::filesystem::copy_file(journal, Rewrite_Journal_Path(copy));
+        cls_AVI_handler reader;
+        ASSERT_TRUE(reader.Open_File(copy));
+        EXPECT_EQ(reader.Event_name(), "Old heat");
+        EXPECT_EQ(Read_File_Bytes(copy), old_file);
+        EXPECT_FALSE(std::filesystem::exists(Rewrite_Journal_Path(copy)));
+        EXPECT_EQ(Read_File_Bytes(path), torn) << "the original is its own recording, with its own journal";
+        EXPECT_TRUE(std::filesystem::exists(journal));
+    }
+}
+
+TEST_F(HeaderRewriteFailureTest, LookingForAJournalNeverStopsAnOpen) {
+    // A name so long that the journal's name is too long for the file system: the recording
+    // opens, and a rewrite, which cannot keep the old header, is refused with the reason.
+    const std::string long_path = temp_path(std::string(250 - 4, 'h') + ".qd2");
+    std::filesystem::copy_file(path, long_path);
+    {
+        cls_AVI_handler recording;
+        ASSERT_TRUE(recording.Open_File(long_path));
+        EXPECT_FALSE(recording.Event_name(New_Event_Name));
+        const std::vector<std::string> reports = take_error_reports();
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_NE(reports[0].find("The header journal could not be made beside the recording (File name too long), so "
+                                  "its header was not changed"),
+                  std::string::npos)
+            << reports[0];
+    }
+    EXPECT_EQ(Read_File_Bytes(long_path), old_file);
+
+    // Something that is no journal under the journal's name, a link to itself: set aside, and
+    // the recording opens and takes rewrites.
+    const std::string journal = Rewrite_Journal_Path(path);
+    std::filesystem::create_symlink(journal, journal);
+    dialogs.answer_message("A header journal found beside this recording does not belong to it and was not applied; "
+                           "the recording is left as it is. The journal was renamed to " +
+                               Set_Aside_Journal_Path(journal, 1),
+                           platform::vbOK);
+    cls_AVI_handler recording;
+    ASSERT_TRUE(recording.Open_File(path));
+    EXPECT_TRUE(std::filesystem::is_symlink(Set_Aside_Journal_Path(journal, 1)));
+    EXPECT_TRUE(recording.Event_name(New_Event_Name));
+    EXPECT_EQ(Read_File_Bytes(path), new_file);
 }
 
 TEST_F(HeaderRewriteFailureTest, AKilledProgramLeavesAHeaderThatTheNextOpenCompletes) {

@@ -27,9 +27,12 @@ protected:
     void convert(const std::string& path, std::optional<int> frames) {
         dialogs.answer_open_file(path);
         if (frames) dialogs.answer_message(std::to_string(*frames) + " frames converted!", vbOK);
-        VDV_Converter().item_convert_Click();
+        VDV_Converter(open_recording).item_convert_Click();
     }
     std::string replace_question(const std::string& path) { return path + " already exists. Replace it?"; }
+
+    // The main window's recording, which the converter never replaces.
+    cls_AVI_handler open_recording;
 };
 
 TEST_F(ConverterTest, NewPathTakesTheSuffixQd2) {
@@ -91,7 +94,7 @@ TEST_F(ConverterTest, FramesBeginAtTheRecordLength) {
 
 TEST_F(ConverterTest, CancelDoesNothing) {
     dialogs.answer_open_file("");
-    VDV_Converter().item_convert_Click();
+    VDV_Converter(open_recording).item_convert_Click();
     EXPECT_EQ(dialogs.log().size(), 1u);
 }
 
@@ -101,7 +104,7 @@ TEST_F(ConverterTest, ExistingQd2IsKeptOnNo) {
     const std::string before = Read_File_Bytes(target);
     dialogs.answer_open_file(source);
     dialogs.answer_message(replace_question(target), vbNo);
-    VDV_Converter().item_convert_Click();
+    VDV_Converter(open_recording).item_convert_Click();
     EXPECT_EQ(Read_File_Bytes(target), before);
     const auto& question = dialogs.log().back();
     EXPECT_EQ(question.style, platform::vbYesNo | platform::vbQuestion | platform::vbDefaultButton2);
@@ -113,8 +116,42 @@ TEST_F(ConverterTest, ExistingQd2IsReplacedOnYes) {
     dialogs.answer_open_file(source);
     dialogs.answer_message(replace_question(target), vbYes);
     dialogs.answer_message("5 frames converted!", vbOK);
-    VDV_Converter().item_convert_Click();
+    VDV_Converter(open_recording).item_convert_Click();
     EXPECT_EQ(std::filesystem::file_size(target), 100005u + 5 * 144000u);
+}
+
+// The recording open in the main window stays the file at its path, whatever spelling of its
+// folder the converted file's path takes: the converter never deletes or replaces it.
+TEST_F(ConverterTest, TheRecordingOpenInTheMainWindowIsNeverReplaced) {
+    const std::string folder = temp_path("heats");
+    std::filesystem::create_directory(folder);
+    std::filesystem::create_directory_symlink(folder, temp_path("linked"));
+    for (const std::string& source_folder : {folder, temp_path("linked")}) {
+        SCOPED_TRACE(source_folder);
+        dialogs.clear();
+        old_file("heats/open.vdv");
+        const std::string source = source_folder + "/open.vdv";
+        const std::string open_path = Write_Plain_QD(folder + "/open.qd2", 2);
+        ASSERT_TRUE(open_recording.Open_File(open_path));
+        const std::string before = Read_File_Bytes(open_path);
+        const std::string target = source_folder + "/open.qd2";
+        dialogs.answer_open_file(source);
+        dialogs.answer_message("Can't convert into " + target +
+                                   ": it is the recording open in the main window. Close it first.",
+                               vbOK);
+        VDV_Converter(open_recording).item_convert_Click();
+        EXPECT_EQ(Read_File_Bytes(open_path), before);
+        EXPECT_TRUE(open_recording.Holds_File_At(open_path));
+        EXPECT_EQ(dialogs.prompt_texts().size(), 2u) << "no question about replacing it";
+
+        // Once closed, it is an existing file like any other.
+        open_recording.Close_File();
+        dialogs.answer_open_file(source);
+        dialogs.answer_message(replace_question(target), vbYes);
+        dialogs.answer_message("5 frames converted!", vbOK);
+        VDV_Converter(open_recording).item_convert_Click();
+        EXPECT_EQ(std::filesystem::file_size(open_path), 100005u + 5 * 144000u);
+    }
 }
 
 TEST_F(ConverterTest, ReadOnlyQd2IsNotDeleted) {
@@ -125,7 +162,7 @@ TEST_F(ConverterTest, ReadOnlyQd2IsNotDeleted) {
     dialogs.answer_open_file(source);
     dialogs.answer_message(replace_question(target), vbYes);
     dialogs.answer_message("Could not delete file: " + target + ", the file is probably read-only!", vbOK);
-    VDV_Converter().item_convert_Click();
+    VDV_Converter(open_recording).item_convert_Click();
     EXPECT_EQ(Read_File_Bytes(target), before);
 }
 
@@ -134,7 +171,7 @@ TEST_F(ConverterTest, StopsWhenTheNewFileCannotBeCreated) {
     std::filesystem::create_directory(temp_path("blocked.qd2"));  // a folder where the file would go
     dialogs.answer_open_file(source);
     dialogs.answer_message("File error! Check capture folder! \r\n58 *", vbOK);
-    VDV_Converter().item_convert_Click();  // no "frames converted!", no appending anywhere
+    VDV_Converter(open_recording).item_convert_Click();  // no "frames converted!", no appending anywhere
     EXPECT_TRUE(std::filesystem::is_directory(temp_path("blocked.qd2")));
     EXPECT_TRUE(std::filesystem::is_empty(temp_path("blocked.qd2")));
 }
@@ -144,7 +181,7 @@ TEST_F(ConverterTest, AQd2IsNeverConvertedIntoItself) {
     const std::string before = Read_File_Bytes(path);
     dialogs.answer_open_file(path);
     dialogs.answer_message("Can't convert a file into itself: " + path, vbOK);
-    VDV_Converter().item_convert_Click();
+    VDV_Converter(open_recording).item_convert_Click();
     EXPECT_EQ(Read_File_Bytes(path), before);
 }
 
@@ -184,7 +221,7 @@ TEST_F(ConverterTest, RecordLengthBelowZeroIsReported) {
     Old_VDV_Plan plan;
     plan.record_length = -5;
     dialogs.answer_open_file(old_file("bad.vdv", plan));
-    VDV_Converter().item_convert_Click();
+    VDV_Converter(open_recording).item_convert_Click();
     const auto reports = take_error_reports();
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_NE(reports[0].find("item_convert_Click of Form Frm_kanot_2"), std::string::npos) << reports[0];

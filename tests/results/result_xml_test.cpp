@@ -147,6 +147,24 @@ TEST_F(ResultXmlTest, AFoundEntryWithoutItsVideoChildrenOrANumberFailsToTheCalle
     EXPECT_EQ(Error_Of([&] { document.Read_Competitor_node("7", "13", file, frame); }), errTypeMismatch);
 }
 
+// A competitor recorded again beside an entry that cannot be read has two; each is read from
+// itself alone.
+TEST_F(ResultXmlTest, EachEntryOfACompetitorIsReadFromItself) {
+    Class_Kelvaron_result_XML document;
+    Start_Marathon(document);
+    document.Create_Competitor_Node("7", "12", "01:00,00", "", "", "a.qd2", "many");
+    document.Create_Competitor_Node("7", "12", "01:01,00", "", "", "b.qd2", "200");
+    EXPECT_EQ(document.Count_Competitor_Entries("7", "12"), 2);
+    EXPECT_EQ(document.Count_Competitor_Entries("8", "12"), 0);
+    std::string file;
+    int32_t frame = 0;
+    EXPECT_EQ(Error_Of([&] { document.Read_Competitor_Entry("7", "12", 0, file, frame); }), errTypeMismatch);
+    document.Read_Competitor_Entry("7", "12", 1, file, frame);
+    EXPECT_EQ(file, "b.qd2");
+    EXPECT_EQ(frame, 200);
+    EXPECT_EQ(Error_Of([&] { document.Read_Competitor_Entry("7", "12", 2, file, frame); }), errSubscript);
+}
+
 TEST_F(ResultXmlTest, IdentifiersAreComparedAsTextAndNeverChangeTheLookup) {
     Class_Kelvaron_result_XML document;
     document.Initialize_DOM();
@@ -301,25 +319,81 @@ TEST_F(ResultXmlTest, ALatin1FileIsReadByItsDeclarationWhereverItStandsAndSavedL
 }
 
 TEST_F(ResultXmlTest, AFileNotInTheEncodingItNamesIsRefusedWithAMessage) {
+    const std::string not_its_encoding = "The result file is not written in the encoding its declaration names";
+    const std::string unsupported = "The result file declares an encoding that is not supported (UTF-8, ISO-8859-1, "
+                                    "windows-1252 and US-ASCII are)";
     const struct {
         const char* what;
         std::string bytes;
+        std::string said;
     } files[] = {
-        {"Latin-1 bytes declared UTF-8", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><race><event>\xE5</event></race>"},
-        {"Latin-1 bytes without a declaration", "<race><event>\xE5</event></race>"},
-        {"an encoding we do not write", "<?xml version=\"1.0\" encoding=\"UTF-16\"?><race/>"},
+        {"Latin-1 bytes declared UTF-8", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><race><event>\xE5</event></race>",
+         not_its_encoding},
+        {"Latin-1 bytes without a declaration", "<race><event>\xE5</event></race>", not_its_encoding},
+        {"UTF-16 without its byte order mark", "<?xml version=\"1.0\" encoding=\"UTF-16\"?><race/>", not_its_encoding},
+        {"Latin-1 bytes declared US-ASCII", "<?xml version=\"1.0\" encoding=\"US-ASCII\"?><race><event>\xE5</event></race>",
+         not_its_encoding},
+        {"a byte windows-1252 leaves undefined",
+         "<?xml version=\"1.0\" encoding=\"windows-1252\"?><race><event>\x8D</event></race>", not_its_encoding},
+        {"EBCDIC", "<?xml version=\"1.0\" encoding=\"IBM037\"?><race/>", unsupported},
+        {"Shift JIS", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><race/>", unsupported},
     };
     for (const auto& file : files) {
         SCOPED_TRACE(file.what);
         const std::string path = in_folder("refused.xml");
         Write_File_Bytes(path, file.bytes);
-        dialogs.answer_message(
-            "The result file is not written in the encoding its declaration names and was not loaded: " + path,
-            platform::vbOK);
+        dialogs.answer_message(file.said + " and was not loaded: " + path, platform::vbOK);
         Class_Kelvaron_result_XML document;
         document.Initialize_DOM();
         EXPECT_FALSE(document.Load_Existing_XML(path));
         EXPECT_EQ(document.XML(), "");
+    }
+}
+
+// Result files of other programs, declared in a single-byte set by one of its usual names in any
+// letter case: each loads with its entries and is saved under its own declaration, a character
+// the set has no byte for as a reference, and loads again with the same entries.
+TEST_F(ResultXmlTest, FilesDeclaredInTheSingleByteSetsOfOtherProgramsLoadAndSaveUnderTheirDeclaration) {
+    const struct {
+        const char* encoding;
+        std::string name_bytes;  // heat 7's name in the file
+        const char* name;
+        std::string saved_name;  // heat 8's name "Åsa €" as saved
+    } files[] = {
+        {"US-ASCII", "K1 Men", "K1 Men", "&#197;sa &#8364;"},
+        {"ascii", "K1 Men", "K1 Men", "&#197;sa &#8364;"},
+        {"ANSI_X3.4-1968", "K1 Men", "K1 Men", "&#197;sa &#8364;"},
+        {"ISO8859-1", "K1 H\xE4st", "K1 H\u00E4st", "\xC5sa &#8364;"},
+        {"latin1", "K1 H\xE4st", "K1 H\u00E4st", "\xC5sa &#8364;"},
+        {"windows-1252", "\x93K1\x94 \x80 \x8A", "\u201CK1\u201D \u20AC \u0160", "\xC5sa \x80"},
+        {"CP1252", "\x9F\xE4", "\u0178\u00E4", "\xC5sa \x80"},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.encoding);
+        const std::string path = in_folder("other.xml");
+        Write_File_Bytes(path, std::string("<?xml version=\"1.0\" encoding=\"") + file.encoding +
+                                   "\"?>\r\n<race><raceinfo><lastfile>false</lastfile></raceinfo><heats>"
+                                   "<heat id=\"7\" name=\"" + file.name_bytes + "\" start_time=\"10:00:00\"/>"
+                                   "</heats><results><result id=\"7\">\r\n<competitor nbr=\"12\"><elapsed_time>"
+                                   "01:00,00</elapsed_time><video_file>a.qd2</video_file><video_frame>0011</video_frame>"
+                                   "</competitor></result></results></race>\r\n");
+        Class_Kelvaron_result_XML document;
+        ASSERT_TRUE(document.Load_Existing_XML(path));
+        EXPECT_THAT(document.XML(), HasSubstr(std::string("name=\"") + file.name + "\""));
+        document.XML_Filename(path);
+        document.Create_Heat_node("8", "\u00C5sa \u20AC", "11:00:00");
+        document.Create_Result_Node("8");
+        document.Create_Competitor_Node("8", "3", "02:00,00", "", "", "b.qd2", "0022");
+        ASSERT_TRUE(document.Serialize());
+
+        const std::string saved = Read_File_Bytes(path);
+        EXPECT_THAT(saved, HasSubstr(std::string("encoding=\"") + file.encoding + "\"?>"));
+        EXPECT_THAT(saved, HasSubstr(file.name_bytes));
+        EXPECT_THAT(saved, HasSubstr("name=\"" + file.saved_name + "\""));
+        Class_Kelvaron_result_XML again;
+        ASSERT_TRUE(again.Load_Existing_XML(path));
+        EXPECT_EQ(again.XML(), document.XML());
+        EXPECT_EQ(again.Count_Competitor_Nodes(), 2);
     }
 }
 

@@ -111,8 +111,10 @@ TEST_F(RegisterDesktopFileTypeTest, WritesTheFilesUnderTheDataFolderAndRefreshes
 
 // Program paths the desktop's launcher cannot take: nothing is written, the operator is told.
 TEST_F(RegisterDesktopFileTypeTest, AProgramPathTheLauncherCannotTakeIsRefusedAndNothingWritten) {
+    // An empty path is what the program is told of itself in a folder whose name is not UTF-8.
     for (const std::string program : {"/opt/100%f/kelvaron", "/opt/100%%/kelvaron", "/opt/caf\xE9/kelvaron",
-                                      "/opt/bell\x07/kelvaron", "/opt/escape\x1B/kelvaron"}) {
+                                      "/opt/bell\x07/kelvaron", "/opt/escape\x1B/kelvaron", "", "kelvaron",
+                                      "bin/kelvaron"}) {
         SCOPED_TRACE(program);
         EXPECT_FALSE(Desktop_Can_Start(program));
         dialogs.answer_message("Error: The desktop cannot start a program at this path! *", platform::vbOK);

@@ -56,13 +56,22 @@ TEST(TimeComponents, HundredthsAreRoundedDown) {
     EXPECT_EQ(Get_Time_Component("t", -5), -1);
 }
 
+// Time_To_Seconds gives 0 for a text without a time of day; Time_Of_Day_Seconds tells it from
+// midnight.
 TEST(TimeToSeconds, ReadsTheTimeInAText) {
     const struct {
         const char* text;
         int32_t seconds;
-    } cases[] = {{"01:02:03", 3723}, {"abc", 0}, {"", 0}, {"10:15", 36900}, {"2010-04-18 11:11:00", 40260},
-                 {"2010-04-18", 0},  {"1:02:03 PM", 46923}, {"12:00:01 AM", 1}, {"25:00:00", 0}};
-    for (const auto& c : cases) EXPECT_EQ(Time_To_Seconds(c.text), c.seconds) << c.text;
+        bool time_of_day;
+    } cases[] = {{"01:02:03", 3723, true},   {"abc", 0, false},          {"", 0, false},
+                 {"10:15", 36900, true},     {"2010-04-18 11:11:00", 40260, true}, {"2010-04-18", 0, false},
+                 {"1:02:03 PM", 46923, true}, {"12:00:01 AM", 1, true},  {"25:00:00", 0, false},
+                 {"00:00:00", 0, true},      {"   ", 0, false},          {"9.30", 0, false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(Time_To_Seconds(c.text), c.seconds) << c.text;
+        EXPECT_EQ(Time_Of_Day_Seconds(c.text), c.time_of_day ? std::optional<int32_t>(c.seconds) : std::nullopt)
+            << c.text;
+    }
 }
 
 TEST(NumberHelpers, RoundToMultipleAndFriends) {
