@@ -109,7 +109,7 @@ public:
     // The field display's labels and the delta reference.
     void Update_frm_label() { Model().Update_frm_label(); }
     void Update_Frame_Time() { Model().Update_Frame_Time(); }
-    void Update_Marathon_Time() { Model().Update_Marathon_Time(); }
+    void Update_Marathon_Time() override { Model().Update_Marathon_Time(); }
     void Lbl_delta_time_Click() override { Model().Lbl_delta_time_Click(); }
     void Attach_Time(int16_t Lane, int32_t Heat_result, bool plus_time) {
         Model().Results.Attach_Time(Lane, Heat_result, plus_time);

@@ -136,7 +136,7 @@ void Form_Kelvaron_marathon_Model::Text_start_Change(int16_t row) {
         // stands now, so that a start typed after "Set time" refused the entry is the one the
         // next press stores with.
         if (int32_t{row} + 1 == last_Selected_Heat_ && main_window_.Marathon_Checked() && recording_.File_open())
-            main_window_.Slider_play_Scroll();
+            main_window_.Update_Marathon_Time();
     });
 }
 

@@ -18,6 +18,9 @@ public:
     // Draws the field the slider shows, with its labels (in marathon mode the time-entry
     // window's times).
     virtual void Slider_play_Scroll() = 0;
+    // Shows the time-entry window the selected heat's times in the field shown, without drawing
+    // the field again.
+    virtual void Update_Marathon_Time() = 0;
     // Gives the slider the keyboard focus when it is visible; never fails.
     virtual void SliderPlay_Focus() = 0;
     // The caption of Lbl_frameno: the number of the field shown, four digits at least.

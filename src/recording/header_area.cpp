@@ -52,9 +52,8 @@ Byte_Range Recording_Header_Area(const Binary_File& file) {
     return end > area.begin ? Byte_Range{area.begin, end} : Byte_Range{area.begin, area.begin};
 }
 
-Byte_Range Checked_Header_Area(const Binary_File& file) {
-    const Byte_Range area = Recording_Header_Area(file);
-    return {area.begin, std::min(area.end, area.begin + Largest_Checked_Header_Area)};
+Byte_Range Checked_Header_Area(const Byte_Range& header_area) {
+    return {header_area.begin, std::min(header_area.end, header_area.begin + Largest_Checked_Header_Area)};
 }
 
 }  // namespace kv

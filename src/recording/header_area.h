@@ -25,7 +25,7 @@ Byte_Range Recording_Header_Area(const Binary_File& file);
 // far shorter), so the part of the area a rewrite's journal checks ends there: an AVI header
 // chunk may claim far more.
 inline constexpr int64_t Largest_Checked_Header_Area = int64_t{4} << 20;
-// The header area up to that bound.
-Byte_Range Checked_Header_Area(const Binary_File& file);
+// The header area `header_area` (Recording_Header_Area) up to that bound.
+Byte_Range Checked_Header_Area(const Byte_Range& header_area);
 
 }  // namespace kv

@@ -104,7 +104,7 @@ std::optional<std::string> Read_Whole(const std::string& path) {
 }
 
 // A journal whose job is done (or that can do none) goes. When it cannot be removed it stays
-// harmless: it still names the file, and its bytes show what the file holds.
+// harmless: the next open finds the header area as its checksums say and drops it.
 void Drop_Journal(const std::string& journal_path) {
     if (platform::file_writes().remove(journal_path.c_str()) != 0) {
         Trace_Line("*Rewrite journal could not be removed: " + journal_path);
@@ -160,21 +160,29 @@ std::string Range_Of(const std::string& area_bytes, const Byte_Range& area, int6
     return area_bytes.substr(static_cast<size_t>(offset - area.begin), static_cast<size_t>(length));
 }
 
-// The checksum of the bytes that follow the header area: another recording of the same length
-// put into the same file differs there.
-uint64_t Following_Bytes_Checksum(const Binary_File& file) {
-    const std::vector<uint8_t> bytes = file.read_bytes(Recording_Header_Area(file).end, Following_Bytes_Checked);
+// The checksum of the bytes that follow the header area (Recording_Header_Area): another
+// recording of the same length put into the same file differs there.
+uint64_t Following_Bytes_Checksum(const Binary_File& file, const Byte_Range& header_area) {
+    const std::vector<uint8_t> bytes = file.read_bytes(header_area.end, Following_Bytes_Checked);
     return Journal_Checksum(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 Rewrite_Journal Make_Journal(const Binary_File& file, std::span<const Byte_Patch> patches) {
     const File_Identity identity = file.identity();
-    const Byte_Range area = Checked_Header_Area(file);
+    const Byte_Range header_area = Recording_Header_Area(file);
+    const Byte_Range area = Checked_Header_Area(header_area);
     const std::string before = Area_Bytes(file, area);
     std::string after = before;
     for (const Byte_Patch& patch : patches) Overlay(after, area, patch.offset, patch.bytes);
-    Rewrite_Journal journal{identity.device, identity.inode, file.size(), file.size(), area,
-                            Journal_Checksum(before), Journal_Checksum(after), Following_Bytes_Checksum(file), {}};
+    Rewrite_Journal journal{.device = identity.device,
+                            .inode = identity.inode,
+                            .size_before = file.size(),
+                            .size_after = file.size(),
+                            .area = area,
+                            .area_before_checksum = Journal_Checksum(before),
+                            .area_after_checksum = Journal_Checksum(after),
+                            .following_bytes_checksum = Following_Bytes_Checksum(file, header_area),
+                            .ranges = {}};
     for (const Byte_Patch& patch : patches)
         journal.size_after = std::max(journal.size_after, patch.offset + static_cast<int64_t>(patch.bytes.size()));
     int64_t journaled = 0;
@@ -214,7 +222,8 @@ enum class Verdict {
 // back exactly the header area the rewrite found, and the file's length and the bytes after the
 // header are those of the recording.
 Verdict Judge(const Rewrite_Journal& journal, const Binary_File& file, std::vector<std::string>& now) {
-    const Byte_Range area = Checked_Header_Area(file);
+    const Byte_Range header_area = Recording_Header_Area(file);
+    const Byte_Range area = Checked_Header_Area(header_area);
     if (area != journal.area) return Verdict::Not_This_File;
     for (const Journaled_Range& range : journal.ranges)
         if (!area.holds(range.offset, static_cast<int64_t>(range.old_bytes.size()))) return Verdict::Not_This_File;
@@ -224,7 +233,7 @@ Verdict Judge(const Rewrite_Journal& journal, const Binary_File& file, std::vect
 
     const int64_t size = file.size();
     if (size < journal.size_before || size > journal.size_after ||
-        Following_Bytes_Checksum(file) != journal.following_bytes_checksum)
+        Following_Bytes_Checksum(file, header_area) != journal.following_bytes_checksum)
         return Verdict::Not_This_File;
     now.clear();
     for (const Journaled_Range& range : journal.ranges) {

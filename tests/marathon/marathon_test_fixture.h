@@ -47,6 +47,7 @@ public:
         frameno_caption = (slider_value < 1000 ? std::string(4 - std::to_string(slider_value).size(), '0') : "") +
                           std::to_string(slider_value);
     }
+    void Update_Marathon_Time() override { calls.push_back("marathon times"); }
     void SliderPlay_Focus() override { calls.push_back("focus"); }
     std::string Lbl_frameno_Caption() const override { return frameno_caption; }
     bool Marathon_Checked() const override { return marathon_checked; }

@@ -49,7 +49,7 @@ std::string Torn_Journal_For(const std::string& path, int64_t header_end, int64_
     Journaled_Range range{offset, now.substr(0, half) + std::string(static_cast<size_t>(length - half), 'x'),
                           std::string(static_cast<size_t>(half), 'z') + now.substr(half)};
     // The header area with the range's old bytes in it, and with its new ones.
-    const Byte_Range area = Checked_Header_Area(file);
+    const Byte_Range area = Checked_Header_Area(Recording_Header_Area(file));
     const std::string area_now = Read_File_Bytes(path).substr(static_cast<size_t>(area.begin), static_cast<size_t>(area.end - area.begin));
     const auto area_with = [&](const std::string& bytes) {
         std::string result = area_now;
