@@ -110,6 +110,8 @@ void Frm_results::Create_Controls() {
     result_rows_area->setFrameShape(QFrame::NoFrame);
     result_rows_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     result_rows_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Like the labels it holds, it takes no keyboard focus (the wheel and the bar scroll it).
+    result_rows_area->setFocusPolicy(Qt::NoFocus);
     auto* rows = named(new QWidget, "result_rows");
     result_rows_area->setWidget(rows);
 
