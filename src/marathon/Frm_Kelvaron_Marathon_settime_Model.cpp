@@ -8,6 +8,7 @@
 #include "recording/cls_AVI_handler.h"
 #include "support/errors.h"
 #include "support/globals.h"
+#include "support/helpers.h"
 #include "support/time_helpers.h"
 
 namespace kv {
@@ -237,7 +238,14 @@ void Frm_Kelvaron_Marathon_settime_Model::Handle_Duplicate_Entry() { dialog_.Sho
 
 bool Frm_Kelvaron_Marathon_settime_Model::Show_Recording_Field(const std::string& path, int32_t field) {
     const auto shown = [&] { return recording_.File_open() && recording_.File_name() == path; };
-    if (!shown()) main_window_.Open_Recording(path);
+    if (!shown()) {
+        // A recording that is gone is said without closing the one shown.
+        if (!FileExists(path)) {
+            MsgBox("File does not exist!");
+            return false;
+        }
+        main_window_.Open_Recording(path);
+    }
     // A recording that did not open has said why.
     if (!shown()) return false;
     main_window_.Set_Slider_Value(field);

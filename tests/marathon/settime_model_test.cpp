@@ -585,12 +585,13 @@ TEST_F(DuplicateTest, EveryWayTheDialogEndsComesBackToWhereSetTimeWasPressed) {
 }
 
 // The earlier entry's recording is gone: "Show earlier entry" says so and leaves the position
-// where "Set time" was pressed shown, and the override stores that position.
+// where "Set time" was pressed shown, untouched, and the override stores that position.
 TEST_F(DuplicateTest, AnEarlierRecordingThatIsGoneIsSaidAndTheOverrideStoresTheSetTimePosition) {
     std::filesystem::remove(first_recording);
     dialogs.answer_message("File does not exist!", platform::vbOK).answer_message("New result saved", platform::vbOK);
     dialog.while_shown = [&](frm_dualentry_Model& shown) {
         shown.Command_show_old_Click();
+        EXPECT_THAT(main_window->calls, ElementsAre("focus", "slider 25", "scroll"));
         EXPECT_EQ(recording->File_name(), second_recording);
         EXPECT_EQ(main_window->slider_value, 25);
         EXPECT_TRUE(dialog.enabled.at("Command_show_old"));
