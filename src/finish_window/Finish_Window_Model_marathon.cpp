@@ -80,8 +80,12 @@ void Finish_Window_Model::item_marathon_Click() {
 
 void Finish_Window_Model::Update_Marathon_Time() {
     const int16_t heat = marathon_windows_.last_Selected_Heat();
-    // Without a selected heat the time entry keeps the times of the heat it still names.
-    if (heat == 0) return;
+    // Without a selected heat there is no start to count from: no times are shown, rather than
+    // those of a field shown earlier.
+    if (heat == 0) {
+        marathon_windows_.Show_Marathon_Times({}, {}, {});
+        return;
+    }
     const std::string start_text = marathon_windows_.Text_start(to_int16(int32_t{heat} - 1));
     // A frame without a capture record has no time of day, and a heat without a start time no
     // elapsed time: the labels then show none rather than those of another heat or field.
@@ -91,8 +95,7 @@ void Finish_Window_Model::Update_Marathon_Time() {
     if (time_of_day) {
         const int32_t field_time = to_int32(int64_t{*time_of_day} + (recording_.Field_To_Show() == 2 ? 20 : 0));
         heat_time = Display_Mill_Time(field_time, false);
-        if (start_seconds)
-            elapsed = Display_Mill_Time(to_int32(int64_t{field_time} - int64_t{*start_seconds} * 1000), false);
+        if (start_seconds) elapsed = Display_Mill_Time(Elapsed_Since_Start(field_time, *start_seconds * 1000), false);
     }
     marathon_windows_.Show_Marathon_Times(heat_time, start_text, elapsed);
 }

@@ -82,8 +82,7 @@ void Finish_Window_Model::item_heat_start_Click() {
             MsgBox("The shown field has no capture record!", platform::vbOKOnly);
             return;
         }
-        recording.Start_PC_mill(1, *heat_start);
-        recording.Write_XML_header();
+        recording.Store_Header_Change([&] { recording.Start_PC_mill(1, *heat_start); });
     });
 }
 
@@ -91,8 +90,8 @@ void Finish_Window_Model::item_set_heat_id_Click() {
     guarded("item_set_heat_id_Click of Form frm_kanot_2", [&] {
         cls_AVI_handler& recording = recording_;
         if (!recording.File_open()) return;
-        recording.Heat_ID(1, Ask("Give Heat ID!"));
-        recording.Write_XML_header();
+        const std::string id = Ask("Give Heat ID!");
+        recording.Store_Header_Change([&] { recording.Heat_ID(1, id); });
     });
 }
 
@@ -108,9 +107,9 @@ void Finish_Window_Model::Ask_Event_Name(const std::string& prompt, std::string_
     guarded(location, [&] {
         cls_AVI_handler& recording = recording_;
         if (!recording.File_open()) return;
-        // The event name's let writes the header itself; it is written once more.
-        recording.Event_name(Ask(prompt));
-        recording.Write_XML_header();
+        // The event name's let writes the header itself; it is written once more when the file
+        // took it (a refused one was put back and reported once).
+        if (recording.Event_name(Ask(prompt))) recording.Write_XML_header();
     });
 }
 
@@ -140,8 +139,7 @@ void Finish_Window_Model::item_toggle_showgoalline_Click() {
     guarded("item_toggle_showgoalline_Click of Form frm_kanot_2", [&] {
         cls_AVI_handler& recording = recording_;
         if (!recording.File_open()) return;
-        recording.Show_goalline(!recording.Show_goalline());
-        recording.Write_XML_header();
+        recording.Store_Header_Change([&] { recording.Show_goalline(!recording.Show_goalline()); });
     });
 }
 
@@ -150,8 +148,8 @@ void Finish_Window_Model::item_toggle_rotated_Click() {
         cls_AVI_handler& recording = recording_;
         if (!recording.File_open()) return;
         // The recording's own flag is the one read at the open; the file's is the one to flip.
-        recording.rotated(!Rotated_In_File(recording));
-        recording.Write_XML_header();
+        // The let writes the header itself; it is written once more when the file took it.
+        if (recording.rotated(!Rotated_In_File(recording))) recording.Write_XML_header();
     });
 }
 
@@ -167,9 +165,8 @@ void Finish_Window_Model::item_Toggle_lanes_locked_Click() {
     guarded("item_Toggle_lanes_locked_Click of Form frm_kanot_2", [&] {
         cls_AVI_handler& recording = recording_;
         if (!recording.File_open()) return;
-        const bool locked = recording.Lanes_locked();
         // A file that could not be written keeps its flag, and so does the window.
-        if (!recording.Lanes_locked(!locked)) recording.Header_Document().Lanes_locked(locked);
+        recording.Lanes_locked(!recording.Lanes_locked());
         window_.Set_Menu_Checked("item_Toggle_lanes_locked", recording.Lanes_locked());
     });
 }
@@ -177,9 +174,13 @@ void Finish_Window_Model::item_Toggle_lanes_locked_Click() {
 void Finish_Window_Model::itemLocalheatstart_Click() {
     guarded("itemLocalheatstart_Click of Form Frm_kanot_2", [&] {
         cls_AVI_handler& recording = recording_;
-        // Without a header there is no heat 1 to set: that failure is reported.
-        recording.Start_local_mill(1, Fixed_Local_Heat_Start_ms);
-        if (recording.File_open()) recording.Write_XML_header();
+        // Without a header there is no heat 1 to set: that failure is reported. Without an open
+        // file the start is kept in memory only.
+        const auto set_start = [&] { recording.Start_local_mill(1, Fixed_Local_Heat_Start_ms); };
+        if (recording.File_open())
+            recording.Store_Header_Change(set_start);
+        else
+            set_start();
     });
 }
 

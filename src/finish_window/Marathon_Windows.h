@@ -36,8 +36,10 @@ public:
     // The start time of the heat table's row `row` (0 to 29) as typed.
     virtual std::string Text_start(int16_t row) = 0;
     // The time-entry window's Label_heattime, Label_starttime and Label_elapsed, then a repaint.
-    // An empty elapsed time: the selected heat has none in the shown field (no start time, or a
-    // field without time of day); an empty heat time: the field has no time of day.
+    // The elapsed time in the untrimmed form of Display_Mill_Time: a leading "-" for a field
+    // before the heat's start. An empty elapsed time: the selected heat has none in the shown
+    // field (no start time, or a field without time of day); an empty heat time: the field has no
+    // time of day; all three empty: no heat is selected.
     virtual void Show_Marathon_Times(const std::string& heat_time, const std::string& start_time,
                                      const std::string& elapsed) = 0;
 };

@@ -72,6 +72,16 @@ std::string Cls_XML_header::Get_DOM_string() const {
     return Latin1_To_Utf8(header::Serialise_Latin1(header_document_, open_close_elements_));
 }
 
+Cls_XML_header::Saved_Document Cls_XML_header::Save_Document() const {
+    Saved_Document saved;
+    header::Copy_Document(header_document_, open_close_elements_, saved.document_, saved.form_);
+    return saved;
+}
+
+void Cls_XML_header::Restore_Document(const Saved_Document& saved) {
+    header::Copy_Document(saved.document_, saved.form_, header_document_, open_close_elements_);
+}
+
 bool Cls_XML_header::is_Kelvaron() const {
     return kept_header_text_.find("Kelvaron") != std::string::npos ||
            kept_header_text_.find("kelvaron") != std::string::npos;

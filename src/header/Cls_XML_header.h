@@ -61,6 +61,18 @@ public:
     // The document's text without keeping it.
     std::string Get_DOM_string() const;
 
+    // ---- A change put back ----
+    // The document as it stands, empty elements' form included. Restore_Document puts it back
+    // whole, so that a change that could not be stored leaves nothing behind; the text last
+    // loaded (the content tests) and the sections Create_Header attaches stay as they are.
+    class Saved_Document {
+        friend class Cls_XML_header;
+        pugi::xml_document document_;
+        header::Open_Close_Elements form_;
+    };
+    Saved_Document Save_Document() const;
+    void Restore_Document(const Saved_Document& saved);
+
     // ---- The default document ----
     void Create_Header();
     // Each builder makes one new element of its kind, not attached anywhere, and keeps it in its

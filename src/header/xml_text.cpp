@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace kv::header {
 
@@ -317,6 +318,22 @@ std::string Serialise_In_Charset(const pugi::xml_node& document, const Open_Clos
         node = node.next_sibling();
     }
     return std::move(out.bytes);
+}
+
+void Copy_Document(const pugi::xml_document& from, const Open_Close_Elements& from_form, pugi::xml_document& to,
+                   Open_Close_Elements& to_form) {
+    to.reset(from);
+    to_form.clear();
+    // The copy holds the same nodes in the same order: the n-th node of one is the n-th of the other.
+    std::vector<bool> written_open_close;
+    For_Each_Descendant(from, [&](const pugi::xml_node& node) {
+        written_open_close.push_back(from_form.contains(node.internal_object()));
+    });
+    size_t n = 0;
+    For_Each_Descendant(to, [&](const pugi::xml_node& node) {
+        if (n < written_open_close.size() && written_open_close[n]) to_form.insert(node.internal_object());
+        ++n;
+    });
 }
 
 bool Nested_Deeper_Than(const pugi::xml_document& document, int limit) {

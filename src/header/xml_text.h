@@ -33,6 +33,10 @@ std::string Serialise_Latin1(const pugi::xml_node& document, const Open_Close_El
 std::string Serialise_In_Charset(const pugi::xml_node& document, const Open_Close_Elements& open_close,
                                  Single_Byte_Charset charset);
 
+// Makes `to` a copy of `from` whose empty elements are written in the same form as theirs.
+void Copy_Document(const pugi::xml_document& from, const Open_Close_Elements& from_form, pugi::xml_document& to,
+                   Open_Close_Elements& to_form);
+
 // True when some element lies more than `limit` elements deep (the root element counts 1).
 bool Nested_Deeper_Than(const pugi::xml_document& document, int limit);
 

@@ -20,8 +20,10 @@
 #include "heat/Heat_Main_Window.h"
 #include "heat/Heat_Results_Window.h"
 #include "heat/Lane_Result.h"
+#include "heat/result_row_texts.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace kv {
 
@@ -67,6 +69,11 @@ public:
     void Clear_All_Results();
 
     // ---- The result rows (Heat_Results_rows.cpp) ----
+    // The rows of every place the heat lists, from place 1 up to the first lane without a
+    // result, as the results window shows them: what the exports and the printed list take,
+    // however many rows the window has. None while no recording is open. Error 6 when a shown
+    // time leaves 32 bits.
+    std::vector<Result_Row> Placed_Rows();
     void Fill_Results();
     void Clear_Results();
     void Lane_all_Heats_Array_Initalize();
@@ -98,6 +105,8 @@ public:
 private:
     // "Clear this lane" without clearing the markers' times; nothing calls it.
     void Set_No_Time();
+    // The listed places of the ranked heat, their times after the recording's start correction.
+    std::vector<Listed_Place> Listed_Heat_Places();
 
     cls_AVI_handler& recording_;
     Heat_Lane_Markers& lane_marks_;

@@ -13,7 +13,9 @@ class Heat_Results_Window {
 public:
     virtual ~Heat_Results_Window() = default;
 
-    // The result rows: row i shows place i + 1.
+    // The result rows: row i shows place i + 1. Shown_Row_Count is how many rows the window
+    // can show; Show_Row takes any of them (a window that makes its rows as they are needed
+    // makes a row when it is first given one to show).
     virtual int16_t Shown_Row_Count() = 0;
     virtual void Show_Row(int16_t row, const Result_Row& texts) = 0;
     // The captions of Lbl_heat (the heat ID) and Lbl_capture_time (the recording's capture time).

@@ -1,7 +1,6 @@
 // Storing the heat's start-time correction into the recording.
 #include "heat/Heat_Results.h"
 
-#include "header/Cls_XML_header.h"
 #include "platform/dialogs.h"
 #include "recording/cls_AVI_handler.h"
 
@@ -11,9 +10,8 @@ bool Heat_Results::Store_Start_Correction() {
     cls_AVI_handler& recording = recording_;
     // Before this store the header holds what the file holds.
     const int32_t held = recording.Heat_Start_Correction(1);
+    // The header document puts a refused change back by itself; the window follows it.
     const auto back_to_held = [&] {
-        // Only the document: the file was not changed.
-        recording.Header_Document().Heat_Correction_mill(1, held);
         Compensate_Mill = held;
         results_window_.Display_Compensate_Mill();
     };

@@ -2,25 +2,36 @@
 // times that the same pass sets.
 #include "heat/Heat_Results.h"
 
-#include "heat/result_row_texts.h"
 #include "recording/cls_AVI_handler.h"
 #include "support/errors.h"
 
 namespace kv {
 
-// A heat can list 16 places and the window has 12 rows: the places past the last row have no
-// row, but their lanes' markers still get their times.
+std::vector<Listed_Place> Heat_Results::Listed_Heat_Places() {
+    cls_AVI_handler& recording = recording_;
+    if (!recording.File_open()) return {};
+    // Only a race time is shown after the correction.
+    const int32_t correction = Is_Real_Time(Place_Results(1).Result_Time) ? recording.Heat_Start_Correction(1) : 0;
+    return Listed_Places(Place_Results, correction);
+}
+
+std::vector<Result_Row> Heat_Results::Placed_Rows() {
+    std::vector<Result_Row> rows;
+    for (const Listed_Place& place : Listed_Heat_Places()) rows.push_back(place.row);
+    return rows;
+}
+
+// Every listed place goes to its row as far as the window has rows to show (the results window
+// shows all 16); every listed lane's markers get their times.
 void Heat_Results::Fill_Results() {
     guarded("fill_results of Form Frm_kanot_2", [&] {
         Timed_Count = 0;
-        cls_AVI_handler& recording = recording_;
-        if (!recording.File_open()) return;
+        if (!recording_.File_open()) return;
         Heat_Lane_Markers& marks = lane_marks_;
         const int32_t marker_count = marks.Count();
         for (int32_t m = 1; m <= marker_count; ++m) marks.Set_time(m, 0);
 
-        const int32_t correction = Is_Real_Time(Place_Results(1).Result_Time) ? recording.Heat_Start_Correction(1) : 0;
-        const std::vector<Listed_Place> listed = Listed_Places(Place_Results, correction);
+        const std::vector<Listed_Place> listed = Listed_Heat_Places();
         Heat_Results_Window& window = results_window_;
         const int16_t row_count = window.Shown_Row_Count();
         for (size_t r = 0; r < listed.size(); ++r) {
@@ -30,6 +41,7 @@ void Heat_Results::Fill_Results() {
             for (int32_t m = 1; m <= marker_count; ++m)
                 if (marks.Lane_number(m) == place.lane) marks.Set_time(m, place.result_time);
         }
+        cls_AVI_handler& recording = recording_;
         window.Set_Capture_Time_Label(recording.Capture_time());
         window.Set_Heat_Label(recording.Heat_ID(1));
     });

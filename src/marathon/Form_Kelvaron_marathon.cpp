@@ -140,6 +140,17 @@ bool Form_Kelvaron_marathon::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
+// ---- The rows as the time-entry window reads them ----
+
+std::optional<Marathon_Heat_Row> Form_Kelvaron_marathon::Selected_Heat_Row() const {
+    // A table that was never connected has selected no heat.
+    return model_ ? model_->Selected_Heat_Row() : std::nullopt;
+}
+
+std::vector<int16_t> Form_Kelvaron_marathon::Rows_Holding(const std::string& number) const {
+    return model_ ? model_->Rows_Holding(number) : std::vector<int16_t>{};
+}
+
 // ---- The window ----
 
 void Form_Kelvaron_marathon::Move_To(int32_t left, int32_t top) { move(left, top); }

@@ -4,9 +4,11 @@
 // creates the heat file or copies it from the front office. A sizable tool window; it loads on
 // its first use and only hides afterwards, until the program ends. Every control and menu item
 // carries its original name as member name and objectName (the rows share theirs, with their
-// row number as property "Index"). The logic lives in Form_Kelvaron_marathon_Model.
+// row number as property "Index"). The logic lives in Form_Kelvaron_marathon_Model; the
+// time-entry window reads its rows as Marathon_Heat_Rows.
 #include "marathon/Form_Kelvaron_marathon_Model.h"
 #include "marathon/Form_Kelvaron_marathon_View.h"
+#include "marathon/Frm_Kelvaron_Marathon_settime_Model.h"
 
 #include <QMainWindow>
 #include <array>
@@ -22,7 +24,9 @@ class QTimer;
 
 namespace kv {
 
-class Form_Kelvaron_marathon final : public QMainWindow, public Form_Kelvaron_marathon_View {
+class Form_Kelvaron_marathon final : public QMainWindow,
+                                     public Form_Kelvaron_marathon_View,
+                                     public Marathon_Heat_Rows {
     Q_OBJECT
 public:
     Form_Kelvaron_marathon();
@@ -34,6 +38,10 @@ public:
     Form_Kelvaron_marathon_Model& Model();
     // The logic of the loaded window: a window that is not loaded is loaded first.
     Form_Kelvaron_marathon_Model& Loaded_Model();
+
+    // ---- The rows as the time-entry window reads them ----
+    std::optional<Marathon_Heat_Row> Selected_Heat_Row() const override;
+    std::vector<int16_t> Rows_Holding(const std::string& number) const override;
 
     // ---- The window as its logic sees it ----
     void Move_To(int32_t left, int32_t top) override;

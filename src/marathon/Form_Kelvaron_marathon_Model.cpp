@@ -108,17 +108,39 @@ void Form_Kelvaron_marathon_Model::Form_Click() {
     if (Marathon_File_Present) Deselect_all_Heats();
 }
 
+std::optional<Marathon_Heat_Row> Form_Kelvaron_marathon_Model::Selected_Heat_Row() const {
+    const int32_t row = int32_t{last_Selected_Heat_} - 1;
+    if (!Marathon_File_Present || row < 0 || row >= window_.Row_Count()) return std::nullopt;
+    const auto box = [&](Heat_Column column) { return window_.Row_Text(column, static_cast<int16_t>(row)); };
+    return Marathon_Heat_Row{static_cast<int16_t>(row), box(Heat_Column::Number), box(Heat_Column::Name),
+                             box(Heat_Column::Start)};
+}
+
+std::vector<int16_t> Form_Kelvaron_marathon_Model::Rows_Holding(const std::string& number) const {
+    std::vector<int16_t> rows;
+    for (int16_t row = 0; row < window_.Row_Count(); ++row)
+        if (window_.Row_Text(Heat_Column::Number, row) == number) rows.push_back(row);
+    return rows;
+}
+
+void Form_Kelvaron_marathon_Model::Show_Edited_Heat(int16_t row) {
+    if (int32_t{row} + 1 != last_Selected_Heat_ || !time_entry_.Has_Selected_Heat()) return;
+    time_entry_.Set_Heat_Labels(window_.Row_Text(Heat_Column::Number, row), window_.Row_Text(Heat_Column::Name, row));
+}
+
 // ---- Edits: each changes the heat file's document, only while there is one ----
 
 void Form_Kelvaron_marathon_Model::Text_heat_Change(int16_t row) {
     if (!Marathon_File_Present) return;
     Marathon_Doc.Set_Heat_Text(to_int16(int32_t{row} + 1), "heat_num", window_.Row_Text(Heat_Column::Number, row));
+    Show_Edited_Heat(row);
 }
 
 void Form_Kelvaron_marathon_Model::Text_heat_name_Change(int16_t row) {
     guarded("Text_heat_name_Change of Form Form_Kelvaron_marathon", [&] {
         if (!Marathon_File_Present) return;
         Marathon_Doc.Set_Heat_Text(to_int16(int32_t{row} + 1), "heat_name", window_.Row_Text(Heat_Column::Name, row));
+        Show_Edited_Heat(row);
     });
 }
 

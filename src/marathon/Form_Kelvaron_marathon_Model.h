@@ -13,11 +13,14 @@
 //                                                  which nothing in the program reaches
 #include "marathon/Form_Kelvaron_marathon_View.h"
 #include "marathon/Marathon_Heat_Document.h"
+#include "marathon/marathon_entry_checks.h"
 #include "support/loaded_forms.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace kv {
 
@@ -28,8 +31,8 @@ class cls_AVI_handler;
 inline constexpr const char* Heat_Table_Name = "Form_Kelvaron_marathon";
 
 // The time-entry window as the heat table sees it: a click on a heat in marathon mode shows
-// that heat's number and name there (loading the window on its first use), and entries go to
-// that heat until the selection changes otherwise.
+// that heat's number and name there (loading the window on its first use), and so does an edit
+// of that heat's row; entries go to that heat until the selection changes otherwise.
 class Marathon_Time_Entry_Window {
 public:
     virtual ~Marathon_Time_Entry_Window() = default;
@@ -96,6 +99,13 @@ public:
     void Create_Kelvaron_Marathon_File();
     void Update_FOD_folder_Remote();
 
+    // ---- The rows as the time entry reads them when it stores an entry ----
+    // The row of the heat last selected as it holds it now; nothing when no heat is selected or
+    // the table holds no heat file.
+    std::optional<Marathon_Heat_Row> Selected_Heat_Row() const;
+    // The rows whose number box holds exactly `number`, from the top.
+    std::vector<int16_t> Rows_Holding(const std::string& number) const;
+
     // ---- Events ----
     void Text_heat_Click(int16_t row);
     void Text_heat_Change(int16_t row);
@@ -132,6 +142,9 @@ private:
     // The document and the rows as the heat file holds them, after a save that failed; filling
     // the rows saves nothing.
     void Show_Stored_Heat_File();
+    // An edit of the number or name of the heat the time entry works on shows there at once, as
+    // a click on the row would.
+    void Show_Edited_Heat(int16_t row);
     // Sets a box to a text; a different text runs the box's change handler, as an edit does.
     void Fill_Box(Heat_Column column, int16_t row);
     void Time_Heats(bool start);

@@ -24,9 +24,10 @@ QGroupBox* frame(QWidget* parent, const char* name, const char* caption, int lef
     return box;
 }
 
-// A blue value label filling its frame.
+// A blue value label filling its frame. Heat numbers and names show as typed, never as markup.
 QLabel* value(QGroupBox* frame, const char* name, const char* caption) {
     auto* text = named(new QLabel(caption, frame), name);
+    text->setTextFormat(Qt::PlainText);
     text->setGeometry(8, 18, frame->width() - 16, 22);
     QFont font("Liberation Sans");
     font.setPointSize(11);
@@ -73,15 +74,16 @@ void Frm_Kelvaron_Marathon_settime::Create_Controls() {
     Command_close->setGeometry(164, 166, 150, 30);
     Command_close->setToolTip("Closes the current result file");
     Label_num_competitors = named(new QLabel("234 entries", this), "Label_num_competitors");
+    Label_num_competitors->setTextFormat(Qt::PlainText);
     Label_num_competitors->setGeometry(8, 202, 306, 20);
     Set_Text_Colour(Label_num_competitors, Blue);
     setFixedSize(322, 228);
 }
 
 void Frm_Kelvaron_Marathon_settime::Connect(cls_AVI_handler& recording, Marathon_Main_Window& main_window,
-                                            Duplicate_Entry_Dialog& dialog) {
+                                            Marathon_Heat_Rows& heat_table, Duplicate_Entry_Dialog& dialog) {
     if (model_) Raise(errInvalidCall, "The marathon time-entry window is connected already");
-    model_ = std::make_unique<Frm_Kelvaron_Marathon_settime_Model>(*this, recording, main_window, dialog);
+    model_ = std::make_unique<Frm_Kelvaron_Marathon_settime_Model>(*this, recording, main_window, heat_table, dialog);
     connect(Command_XML, &QPushButton::clicked, this, [this] {
         Run_Event("Command_XML_Click of Form Frm_Kelvaron_Marathon_settime", [&] { model_->Command_XML_Click(); });
     });

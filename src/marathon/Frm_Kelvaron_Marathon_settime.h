@@ -27,8 +27,10 @@ public:
     Frm_Kelvaron_Marathon_settime();
     ~Frm_Kelvaron_Marathon_settime() override;
 
-    // The recording, the photo-finish window and the duplicate-entry dialog; once, before the first use.
-    void Connect(cls_AVI_handler& recording, Marathon_Main_Window& main_window, Duplicate_Entry_Dialog& dialog);
+    // The recording, the photo-finish window, the heat table and the duplicate-entry dialog; once,
+    // before the first use.
+    void Connect(cls_AVI_handler& recording, Marathon_Main_Window& main_window, Marathon_Heat_Rows& heat_table,
+                 Duplicate_Entry_Dialog& dialog);
     // The window's logic; error 91 before Connect.
     Frm_Kelvaron_Marathon_settime_Model& Model();
     // The logic of the loaded window: a window that is not loaded is loaded first.

@@ -8,6 +8,7 @@
 #include "recording/cls_AVI_handler.h"
 #include "support/errors.h"
 #include "support/globals.h"
+#include "support/helpers.h"
 #include "support/time_helpers.h"
 
 namespace kv {
@@ -18,8 +19,6 @@ std::string Without_Leading_Blanks(const std::string& text) {
     const size_t first = text.find_first_not_of(' ');
     return first == std::string::npos ? std::string() : text.substr(first);
 }
-
-bool Is_Blank(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
 
 // The numeric value of a field number's text; 0 for a text that is no number.
 int32_t Field_Number_Of(const std::string& text) { return Is_Numeric(text) ? CLng(text) : 0; }
@@ -39,8 +38,9 @@ std::string Unreadable_Part_Of_Entry(int32_t error) {
 Frm_Kelvaron_Marathon_settime_Model::Frm_Kelvaron_Marathon_settime_Model(Frm_Kelvaron_Marathon_settime_View& window,
                                                                          cls_AVI_handler& recording,
                                                                          Marathon_Main_Window& main_window,
+                                                                         Marathon_Heat_Rows& heat_table,
                                                                          Duplicate_Entry_Dialog& dialog)
-    : window_(window), recording_(recording), main_window_(main_window), dialog_(dialog) {}
+    : window_(window), recording_(recording), main_window_(main_window), heat_table_(heat_table), dialog_(dialog) {}
 
 Frm_Kelvaron_Marathon_settime_Model::~Frm_Kelvaron_Marathon_settime_Model() = default;
 
@@ -89,30 +89,50 @@ void Frm_Kelvaron_Marathon_settime_Model::Clear_Selected_Heat() {
     heat_selected_ = false;
     times_of_selected_heat_ = false;
     elapsed_of_selected_heat_ = false;
+    Show_No_Times();
 }
 
-bool Frm_Kelvaron_Marathon_settime_Model::Entry_Is_Complete() const {
-    if (!heat_selected_) {
-        MsgBox("No heat selected! Click a heat in the heat table.");
-        return false;
+void Frm_Kelvaron_Marathon_settime_Model::Show_No_Times() {
+    bool shown = false;
+    for (const char* label : {"Label_heattime", "Label_starttime", "Label_elapsed"}) {
+        if (window_.Text(label).empty()) continue;
+        window_.Set_Text(label, {});
+        shown = true;
     }
-    const std::string heat_id = window_.Text("Lbl_heatID");
-    if (Is_Blank(heat_id)) {
-        MsgBox("The selected heat has no heat number! Type it in the heat's number box in the heat table, then click "
-               "that box.");
-        return false;
+    if (shown) window_.Repaint();
+}
+
+Shown_Marathon_Entry Frm_Kelvaron_Marathon_settime_Model::Shown_Entry() {
+    Shown_Marathon_Entry entry;
+    entry.competitor = Competitor_Number(window_.Text("Text_kanoe_num"));
+    if (heat_selected_) entry.heat = heat_table_.Selected_Heat_Row();
+    if (entry.heat) entry.rows_with_number = heat_table_.Rows_Holding(entry.heat->number);
+    entry.recording_open = recording_.File_open();
+    if (entry.recording_open) {
+        entry.video_file = recording_.File_name();
+        entry.video_frame = main_window_.Lbl_frameno_Caption();
+        entry.field = main_window_.Slider_Value();
+        // The times shown count from the start the row held when they were shown; a start the
+        // row holds now is counted from anew.
+        if (entry.heat && window_.Text("Label_starttime") != entry.heat->start) main_window_.Update_Marathon_Time();
     }
-    if (!recording_.File_open()) {
-        MsgBox("No recording open! Open the heat's recording (File > Open) and step to the competitor's field.");
-        return false;
+    entry.start_time = window_.Text("Label_starttime");
+    entry.heat_time = window_.Text("Label_heattime");
+    entry.elapsed = window_.Text("Label_elapsed");
+    entry.elapsed_of_heat = elapsed_of_selected_heat_ && entry.heat && entry.start_time == entry.heat->start;
+    return entry;
+}
+
+std::optional<Shown_Marathon_Entry> Frm_Kelvaron_Marathon_settime_Model::Entry_To_Store() {
+    Shown_Marathon_Entry entry = Shown_Entry();
+    if (const std::string refusal = Entry_Refusal(entry); !refusal.empty()) {
+        MsgBox(refusal);
+        return std::nullopt;
     }
-    if (elapsed_of_selected_heat_) return true;
-    if (!Time_Of_Day_Seconds(window_.Text("Label_starttime")))
-        MsgBox("Heat " + heat_id + " has no start time to count the elapsed time from! Type it (hh:mm:ss) in the "
-               "heat's start box in the heat table.");
-    else
-        MsgBox("The field shown has no time of day, so heat " + heat_id + " has no elapsed time in it.");
-    return false;
+    // The heat labels show the heat the entry goes to.
+    if (window_.Text("Lbl_heatID") != entry.heat->number || window_.Text("Lbl_heatname") != entry.heat->name)
+        Set_Heat_Labels(entry.heat->number, entry.heat->name);
+    return entry;
 }
 
 void Frm_Kelvaron_Marathon_settime_Model::Show_Marathon_Times(const std::string& heat_time,
@@ -135,6 +155,8 @@ bool Frm_Kelvaron_Marathon_settime_Model::Find_Earlier_Entry(const std::string& 
     // first one that can be shown is the earlier entry, so that the entry added beside an
     // unreadable one is found at the next press. Without any, the unreadable one is said and the
     // new entry goes into the file beside it rather than being refused for it.
+    earlier_heat_id_.clear();
+    earlier_competitor_.clear();
     std::string unreadable_part;
     const int32_t entries = Result_Doc.Count_Competitor_Entries(heat_id, competitor);
     for (int32_t index = 0; index < entries; ++index) {
@@ -151,6 +173,9 @@ bool Frm_Kelvaron_Marathon_settime_Model::Find_Earlier_Entry(const std::string& 
         if (video_file.empty()) continue;
         Earlier_Video_File = video_file;
         Earlier_Video_Frame = video_frame;
+        Earlier_Entry_Index = index;
+        earlier_heat_id_ = heat_id;
+        earlier_competitor_ = competitor;
         return true;
     }
     if (!unreadable_part.empty())
@@ -160,20 +185,18 @@ bool Frm_Kelvaron_Marathon_settime_Model::Find_Earlier_Entry(const std::string& 
 }
 
 void Frm_Kelvaron_Marathon_settime_Model::Command_XML_Click() {
-    const std::string competitor = window_.Text("Text_kanoe_num");
-    if (competitor.empty()) {
-        MsgBox("No competitor entered!");
-        return;
-    }
-    if (!Entry_Is_Complete()) return;
+    const std::optional<Shown_Marathon_Entry> entry = Entry_To_Store();
+    if (!entry) return;
     // The operator goes on stepping fields with the keyboard.
     main_window_.SliderPlay_Focus();
-    if (Find_Earlier_Entry(window_.Text("Lbl_heatID"), competitor)) {
+    if (Find_Earlier_Entry(entry->heat->number, entry->competitor)) {
+        Return_Video_File = entry->video_file;
+        Return_Video_Frame = Field_Number_Of(entry->video_frame);
         Handle_Duplicate_Entry();
         return;
     }
     try {
-        Add_Marathon_XML();
+        Add_Marathon_XML(*entry);
         if (!Result_Doc.Serialize()) Back_To_Stored_File();
     } catch (const std::exception&) {
         Back_To_Stored_File();
@@ -183,23 +206,24 @@ void Frm_Kelvaron_Marathon_settime_Model::Command_XML_Click() {
     Update_Num_Entries();
 }
 
-void Frm_Kelvaron_Marathon_settime_Model::Add_Marathon_XML() {
-    const std::string heat_id = window_.Text("Lbl_heatID");
-    Result_Doc.Create_Heat_node(heat_id, window_.Text("Lbl_heatname"), Without_Leading_Blanks(window_.Text("Label_starttime")));
+void Frm_Kelvaron_Marathon_settime_Model::Add_Marathon_XML(const Shown_Marathon_Entry& entry) {
+    const std::string& heat_id = entry.heat->number;
+    Result_Doc.Create_Heat_node(heat_id, entry.heat->name, Without_Leading_Blanks(entry.start_time));
     Result_Doc.Create_Result_Node(heat_id);
-    const std::string video_file = recording_.File_open() ? recording_.File_name() : std::string();
-    Result_Doc.Create_Competitor_Node(heat_id, window_.Text("Text_kanoe_num"),
-                                      Without_Leading_Blanks(window_.Text("Label_elapsed")), "", "", video_file,
-                                      main_window_.Lbl_frameno_Caption());
+    Result_Doc.Create_Competitor_Node(heat_id, entry.competitor, Without_Leading_Blanks(entry.elapsed), "", "",
+                                      entry.video_file, entry.video_frame);
 }
 
 bool Frm_Kelvaron_Marathon_settime_Model::Override_Result() {
-    const std::string video_file = recording_.File_open() ? recording_.File_name() : std::string();
+    // Nothing to replace before a duplicate test found an entry.
+    if (earlier_heat_id_.empty()) return false;
+    const std::optional<Shown_Marathon_Entry> entry = Entry_To_Store();
+    if (!entry) return false;
     bool replaced = false;
     try {
-        replaced = Result_Doc.Override_Competitor_Node(window_.Text("Lbl_heatID"), window_.Text("Text_kanoe_num"),
-                                                       window_.Text("Label_elapsed"), "", "", video_file,
-                                                       main_window_.Lbl_frameno_Caption());
+        // The elapsed time keeps its leading blank here.
+        replaced = Result_Doc.Override_Competitor_Node(earlier_heat_id_, earlier_competitor_, entry->elapsed, "", "",
+                                                       entry->video_file, entry->video_frame, Earlier_Entry_Index);
     } catch (const std::exception&) {
         Back_To_Stored_File();
         throw;
@@ -212,13 +236,21 @@ void Frm_Kelvaron_Marathon_settime_Model::Handle_Duplicate_Entry() { dialog_.Sho
 
 // ---- Viewing the earlier entry ----
 
-void Frm_Kelvaron_Marathon_settime_Model::Show_Recording_Field(const std::string& path, int32_t field) {
+bool Frm_Kelvaron_Marathon_settime_Model::Show_Recording_Field(const std::string& path, int32_t field) {
     const auto shown = [&] { return recording_.File_open() && recording_.File_name() == path; };
-    if (!shown()) main_window_.Open_Recording(path);
+    if (!shown()) {
+        // A recording that is gone is said without closing the one shown.
+        if (!FileExists(path)) {
+            MsgBox("File does not exist!");
+            return false;
+        }
+        main_window_.Open_Recording(path);
+    }
     // A recording that did not open has said why.
-    if (!shown()) return;
+    if (!shown()) return false;
     main_window_.Set_Slider_Value(field);
     main_window_.Slider_play_Scroll();
+    return true;
 }
 
 bool Frm_Kelvaron_Marathon_settime_Model::See_Previous() {
@@ -226,10 +258,10 @@ bool Frm_Kelvaron_Marathon_settime_Model::See_Previous() {
         MsgBox("The earlier entry has no video file to show.");
         return false;
     }
-    Return_Video_File = recording_.File_open() ? recording_.File_name() : std::string();
-    Return_Video_Frame = Field_Number_Of(main_window_.Lbl_frameno_Caption());
-    Show_Recording_Field(Earlier_Video_File, Earlier_Video_Frame);
-    return true;
+    if (Show_Recording_Field(Earlier_Video_File, Earlier_Video_Frame)) return true;
+    // The operator stays where "Set time" was pressed.
+    See_Current();
+    return false;
 }
 
 void Frm_Kelvaron_Marathon_settime_Model::See_Current() {

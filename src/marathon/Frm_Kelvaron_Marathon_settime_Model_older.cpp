@@ -8,23 +8,20 @@
 
 namespace kv {
 
-Marathon_Entry Frm_Kelvaron_Marathon_settime_Model::Older_Entry() const {
-    return {window_.Text("Lbl_heatID"),    window_.Text("Lbl_heatname"), window_.Text("Text_kanoe_num"),
-            window_.Text("Label_elapsed"), recording_.File_name(),        main_window_.Slider_Value(),
+Marathon_Entry Frm_Kelvaron_Marathon_settime_Model::Older_Entry(const Shown_Marathon_Entry& entry) {
+    return {entry.heat->number, entry.heat->name, entry.competitor, entry.elapsed, entry.video_file, entry.field,
             Entry_Time_Of_Day()};
 }
 
 void Frm_Kelvaron_Marathon_settime_Model::Write_Marathon_CSV_Line() {
-    if (window_.Text("Text_kanoe_num").empty()) {
-        MsgBox("No competitor entered!");
-        return;
-    }
-    if (!recording_.File_open()) {
+    // The older line names a missing recording in its own words.
+    if (!Competitor_Number(window_.Text("Text_kanoe_num")).empty() && !recording_.File_open()) {
         MsgBox("No file open!");
         return;
     }
-    if (!Entry_Is_Complete()) return;
-    Append_Marathon_Result_Line(Marathon_Result_Line(Older_Entry()));
+    const std::optional<Shown_Marathon_Entry> entry = Entry_To_Store();
+    if (!entry) return;
+    Append_Marathon_Result_Line(Marathon_Result_Line(Older_Entry(*entry)));
     main_window_.SliderPlay_Focus();
 }
 
@@ -33,8 +30,9 @@ void Frm_Kelvaron_Marathon_settime_Model::Initiate_Marathon_DOM() {
 }
 
 void Frm_Kelvaron_Marathon_settime_Model::Add_Marathon_Result() {
-    if (!Entry_Is_Complete()) return;
-    Marathon_Result_Document.Add_Marathon_Result(Older_Entry(), main_window_.Current_Event_Name());
+    const std::optional<Shown_Marathon_Entry> entry = Entry_To_Store();
+    if (!entry) return;
+    Marathon_Result_Document.Add_Marathon_Result(Older_Entry(*entry), main_window_.Current_Event_Name());
 }
 
 void Frm_Kelvaron_Marathon_settime_Model::Serialize_Marathon_DOM() { Marathon_Result_Document.Serialize_Marathon_DOM(); }

@@ -5,7 +5,7 @@
 namespace kv {
 
 void Marathon_Mode_Windows::Connect(cls_AVI_handler& recording, Marathon_Main_Window& main_window) {
-    Settime.Connect(recording, main_window, Dual_Entry);
+    Settime.Connect(recording, main_window, Heat_Table, Dual_Entry);
     Dual_Entry.Connect(Settime.Model());
     Heat_Table.Connect(recording, main_window, Settime);
 }

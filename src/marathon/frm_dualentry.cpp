@@ -70,7 +70,11 @@ frm_dualentry_Model& frm_dualentry::Model() {
     return *model_;
 }
 
-void frm_dualentry::Show_Duplicate_Dialog() { exec(); }
+void frm_dualentry::Show_Duplicate_Dialog() {
+    // Each showing starts from the design state of the view buttons.
+    if (model_) model_->Reset_View_Buttons();
+    exec();
+}
 
 QPushButton* frm_dualentry::Button(const std::string& name) const {
     auto* pressed = findChild<QPushButton*>(QString::fromStdString(name));

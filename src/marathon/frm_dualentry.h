@@ -1,9 +1,9 @@
 #pragma once
 // The duplicate-entry dialog: "This Heat/Competitor has already been assigned a time!" with
 // "Override old entry", "Do nothing", "Show earlier entry" and "Show current position". A fixed
-// dialog with a close box, shown modally without owner. Its buttons keep their state from one
-// showing to the next, unless the dialog was closed by its close box. The logic lives in
-// frm_dualentry_Model; the time-entry window reaches it as Duplicate_Entry_Dialog.
+// dialog with a close box, shown modally without owner. Every showing starts with "Show earlier
+// entry" enabled and "Show current position" disabled. The logic lives in frm_dualentry_Model;
+// the time-entry window reaches it as Duplicate_Entry_Dialog.
 #include "marathon/Frm_Kelvaron_Marathon_settime_Model.h"
 #include "marathon/frm_dualentry_Model.h"
 

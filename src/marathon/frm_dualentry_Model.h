@@ -2,7 +2,9 @@
 // The logic of the duplicate-entry dialog (frm_dualentry): the question what to do with a
 // second entry for the same heat and competitor. It views the earlier entry's field and comes
 // back, replaces the earlier entry, or leaves it; the time-entry window does each through
-// Marathon_Entry_Window.
+// Marathon_Entry_Window. However the dialog ends (Do nothing, Escape, Override, the close box),
+// the position where "Set time" was pressed is shown again when the earlier entry was, and the
+// next showing starts with "Show earlier entry" enabled and "Show current position" disabled.
 #include <string>
 
 namespace kv {
@@ -11,10 +13,10 @@ namespace kv {
 class Marathon_Entry_Window {
 public:
     virtual ~Marathon_Entry_Window() = default;
-    // Shows the earlier entry's recording and field; false when there is none to show (the
-    // entry was made without a recording), after saying so.
+    // Shows the earlier entry's recording and field; false, after saying why, when it cannot be
+    // shown (the position where "Set time" was pressed then stays shown).
     virtual bool See_Previous() = 0;
-    // Back to the recording and field shown before See_Previous.
+    // Back to the recording and field where "Set time" was pressed.
     virtual void See_Current() = 0;
     // Replaces the earlier entry by the shown field's; true when the entry was replaced and saved.
     virtual bool Override_Result() = 0;
@@ -38,16 +40,23 @@ public:
     // "Show earlier entry" and "Show current position".
     void Command_show_old_Click();
     void Command_show_current_Click();
-    // "Override old entry": replaced, "New result saved", hidden.
+    // "Override old entry": back to the position where "Set time" was pressed, that position
+    // stored in place of the earlier entry ("New result saved" only once it is), the dialog ended.
     void Override_Click();
-    // "Do nothing": hidden.
+    // "Do nothing" and the Escape key: the dialog ended.
     void CancelButton_Click();
     // The close box: back to the current position when the earlier entry is shown; never cancels.
     void Form_QueryUnload();
-    // Query-unload, then the dialog is hidden and its buttons are as designed for its next showing.
+    // The close box: query-unload, then the dialog ended.
     void Unload();
+    // The view buttons as designed, for a new showing.
+    void Reset_View_Buttons();
 
 private:
+    // Back to the current position when the earlier entry is shown, the view buttons as
+    // designed, and the dialog hidden.
+    void End_Showing();
+
     frm_dualentry_View& dialog_;
     Marathon_Entry_Window& entry_window_;
 };

@@ -60,6 +60,8 @@ class QtDialogs final : public Dialogs {
 public:
     MsgResult message(const MessageRequest& request) override {
         QMessageBox box(icon_for(request.icon()), app_title(request.title), QString::fromStdString(request.text));
+        // A message names what the operator typed (heat names, numbers): shown as typed, never as markup.
+        box.setTextFormat(Qt::PlainText);
         const auto specs = buttons_for(request.buttons());
         for (const auto& s : specs) box.addButton(s.button);
         const size_t default_index = std::min<size_t>(request.default_button(), specs.size() - 1);

@@ -234,6 +234,27 @@ public:
     // file at its path (each with a message) and when writing failed (reported, the file
     // unchanged: a read-only recording is refused before any byte).
     bool Write_XML_header();
+    // A change of the header that is stored at once: `change` changes the header document
+    // (through the properties below), then the header is written into the file; true when the
+    // file took it. Every change written at once goes through here. When the change fails, or
+    // the write fails or is refused (a full disk, a header too long, a file no longer at its
+    // path, a read-only file), the document goes back to what it was before the change, so
+    // the windows show what the file holds and no later store writes anything of it. Changes
+    // kept in memory until a later store, made before this one, stay.
+    template <class Change>
+    bool Store_Header_Change(Change&& change) {
+        const Cls_XML_header::Saved_Document before = Header_Document().Save_Document();
+        bool written = false;
+        try {
+            change();
+            written = Write_XML_header();
+        } catch (...) {
+            Header_Document().Restore_Document(before);
+            throw;
+        }
+        if (!written) Header_Document().Restore_Document(before);
+        return written;
+    }
     // Appends one PAL DV frame (its first 144000 bytes) at the end of the file being written;
     // opens File_name first when no file is open. True when the frame was written.
     bool Append_DV_frame(std::span<const uint8_t> frame_addr);
@@ -254,8 +275,9 @@ public:
     // ==== Header-backed recording properties (cls_AVI_handler_properties*.cpp) ====
     //
     // Typed views of the header document's fields. Setters marked [file] rewrite the header in
-    // the file at once and return whether it was written; every other setter changes only the
-    // document, and the caller writes the header when it wants the change kept. No handler of
+    // the file at once and return whether it was written (a change the file did not take is
+    // put back, Store_Header_Change); every other setter changes only the document, and the
+    // caller writes the header when it wants the change kept. No handler of
     // their own: a field the header lacks fails to the caller (error 91, 13 or 6).
 
     void Show_goalline(bool show);
@@ -1003,15 +1025,15 @@ private:
     bool Text_Fits(uint32_t chunk_length, int64_t needed) const;
 
     // ==== Property internals (cls_AVI_handler_properties*.cpp) ====
-    // Changes the header document; the second form then writes the header into the file.
+    // Changes the header document; the second form stores the change at once
+    // (Store_Header_Change).
     template <class Change>
     void Change_Document(Change&& change) {
         change(Header_Document());
     }
     template <class Change>
     bool Change_And_Write(Change&& change) {
-        change(Header_Document());
-        return Write_XML_header();
+        return Store_Header_Change([&] { change(Header_Document()); });
     }
     // Changes the vdv header record and writes it into the file, or puts it back as it was.
     template <class Change>

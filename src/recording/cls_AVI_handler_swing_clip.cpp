@@ -25,13 +25,15 @@ std::string cls_AVI_handler::Model_FileName() { return Header_Document().Model_F
 // ---- Impact and top fields ----
 
 bool cls_AVI_handler::Set_Impact_Frame() {
-    if (Kind() == Recording_Kind::QD) Header_Document().Impact_field(m_Current_Field);
-    return Write_XML_header();
+    return Store_Header_Change([&] {
+        if (Kind() == Recording_Kind::QD) Header_Document().Impact_field(m_Current_Field);
+    });
 }
 
 bool cls_AVI_handler::Set_Top_Frame() {
-    if (Kind() == Recording_Kind::QD) Header_Document().Top_field(m_Current_Field);
-    return Write_XML_header();
+    return Store_Header_Change([&] {
+        if (Kind() == Recording_Kind::QD) Header_Document().Top_field(m_Current_Field);
+    });
 }
 
 bool cls_AVI_handler::Has_DV_Header() {

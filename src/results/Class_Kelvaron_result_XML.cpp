@@ -49,6 +49,14 @@ const std::string Heat_Path = "//heat[@id=$id]";
 const std::string Result_Path = "//result[@id=$id]";
 const std::string Competitor_Path = "//result[@id=$heat]/competitor[@nbr=$nbr]";
 
+// Entry `index` (from 0, in document order) of a heat's competitor; error 9 beyond the entries.
+pugi::xml_node Competitor_Entry(const pugi::xml_document& document, const std::string& heat_id,
+                                const std::string& competitor, int32_t index) {
+    const std::vector<pugi::xml_node> entries = Find_All(document, Competitor_Path, {{"heat", heat_id}, {"nbr", competitor}});
+    if (index < 0 || static_cast<size_t>(index) >= entries.size()) Raise(errSubscript);
+    return entries[static_cast<size_t>(index)];
+}
+
 }  // namespace
 
 Class_Kelvaron_result_XML::Class_Kelvaron_result_XML() = default;
@@ -127,10 +135,7 @@ int32_t Class_Kelvaron_result_XML::Count_Competitor_Entries(const std::string& h
 void Class_Kelvaron_result_XML::Read_Competitor_Entry(const std::string& heat_id, const std::string& competitor,
                                                       int32_t index, std::string& video_file,
                                                       int32_t& video_frame) const {
-    const std::vector<pugi::xml_node> entries =
-        Find_All(document_, Competitor_Path, {{"heat", heat_id}, {"nbr", competitor}});
-    if (index < 0 || static_cast<size_t>(index) >= entries.size()) Raise(errSubscript);
-    const pugi::xml_node entry = entries[static_cast<size_t>(index)];
+    const pugi::xml_node entry = Competitor_Entry(document_, heat_id, competitor, index);
     video_file = Text_Of(Need(entry, "video_file"));
     video_frame = CLng(Text_Of(Need(entry, "video_frame")));
 }
@@ -148,17 +153,15 @@ std::string Class_Kelvaron_result_XML::Missing_Entry_Elements() const {
 bool Class_Kelvaron_result_XML::Override_Competitor_Node(const std::string& heat_id, const std::string& competitor,
                                                          const std::string& elapsed_time, const std::string&,
                                                          const std::string&, const std::string& video_file,
-                                                         const std::string& video_frame) {
+                                                         const std::string& video_frame, int32_t entry) {
     return boxed([](const RuntimeError&) { return std::string("Override failed!"); },
                  [&] {
-                     // All three are found before any is changed: a failed override leaves the
-                     // entry as it was, also for a later save.
-                     const auto child = [&](const char* name) {
-                         return Need(document_, Competitor_Path + name, {{"heat", heat_id}, {"nbr", competitor}});
-                     };
-                     pugi::xml_node elapsed = child("/elapsed_time");
-                     pugi::xml_node file = child("/video_file");
-                     pugi::xml_node frame = child("/video_frame");
+                     // All three are the entry's own and are found before any is changed: a
+                     // failed override leaves the entry as it was, also for a later save.
+                     const pugi::xml_node replaced = Competitor_Entry(document_, heat_id, competitor, entry);
+                     pugi::xml_node elapsed = Need(replaced, "elapsed_time");
+                     pugi::xml_node file = Need(replaced, "video_file");
+                     pugi::xml_node frame = Need(replaced, "video_frame");
                      Set_Text(elapsed, elapsed_time);
                      Set_Text(file, video_file);
                      Set_Text(frame, video_frame);

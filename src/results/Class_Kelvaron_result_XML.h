@@ -90,13 +90,14 @@ public:
     // that is no number error 13, an index beyond the entries error 9.
     void Read_Competitor_Entry(const std::string& heat_id, const std::string& competitor, int32_t index,
                                std::string& video_file, int32_t& video_frame) const;
-    // Replaces elapsed time, video file and video frame of an existing entry and saves the
+    // Replaces elapsed time, video file and video frame of an existing entry, entry `entry`
+    // (from 0, in document order) of the heat's competitor, in that entry alone, and saves the
     // file (delta time and place are not written). Any failure shows "Override failed!" and
     // saves nothing; the result says whether the entry was replaced and saved.
     bool Override_Competitor_Node(const std::string& heat_id, const std::string& competitor,
                                   const std::string& elapsed_time, const std::string& delta_time,
                                   const std::string& place, const std::string& video_file,
-                                  const std::string& video_frame);
+                                  const std::string& video_frame, int32_t entry = 0);
     // Appends a CRLF and a new competitor to the heat's result (error 91 when the heat has no
     // result element, and then nothing is added). `elapsed_time` is always written; the others
     // only when not empty. Another entry with the same number is not looked for.

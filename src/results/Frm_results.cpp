@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 
 namespace kv {
 
@@ -136,7 +137,7 @@ void Frm_results::closeEvent(QCloseEvent* event) {
 }
 
 int16_t Frm_results::Rank_Index(const QObject* label) const {
-    for (int16_t i = 0; i < Result_Row_Count; ++i)
+    for (int16_t i = 0; i < Most_Result_Rows; ++i)
         if (Lbl_result_rank[i] && Lbl_result_rank[i] == label) return i;
     return -1;
 }
@@ -169,12 +170,12 @@ void Frm_results::Close_Window() {
 
 int16_t Frm_results::Row_Count() const {
     int16_t count = 0;
-    while (count < Result_Row_Count && Lbl_result_rank[count]) ++count;
+    while (count < Most_Result_Rows && Lbl_result_rank[count]) ++count;
     return count;
 }
 
 void Frm_results::Create_Row(int16_t index) {
-    if (index < 1 || index >= Result_Row_Count || index != Row_Count()) Raise(errSubscript);
+    if (index < 1 || index >= Most_Result_Rows || index != Row_Count()) Raise(errSubscript);
     for (auto* column : {&Lbl_result_rank, &Lbl_result_lane, &Lbl_result_time, &Lbl_result_delta_time}) {
         QLabel* first = (*column)[0];
         QLabel* above = (*column)[index - 1];
@@ -204,6 +205,15 @@ void Frm_results::Set_Row(int16_t index, const Result_Row& row) {
     Lbl_result_lane[index]->setText(QString::fromStdString(row.lane));
     Lbl_result_time[index]->setText(QString::fromStdString(row.time));
     Lbl_result_delta_time[index]->setText(QString::fromStdString(row.gap));
+    if (index >= Result_Row_Count) Fit_Rows_Area();
+}
+
+void Frm_results::Fit_Rows_Area() {
+    int16_t rows = Result_Row_Count;
+    for (int16_t i = Result_Row_Count; i < Row_Count(); ++i)
+        if (!Lbl_result_rank[i]->text().isEmpty()) rows = static_cast<int16_t>(i + 1);
+    QWidget* area = result_rows_area->widget();
+    area->resize(area->width(), Lbl_result_rank[0]->height() * rows);
 }
 
 // The "FRAME" pointer: a pointing hand over a place that leads to a finish picture.
@@ -322,13 +332,19 @@ void Frm_results::Display_Original_Start_Time() { Loaded_Model().Display_Origina
 void Frm_results::GoTo_Field(int16_t Index) { Loaded_Model().GoTo_Field(Index); }
 void Frm_results::Display_Compensate_Mill() { Loaded_Model().Display_Compensate_Mill(); }
 
+// The window shows a row for every place a heat can list.
 int16_t Frm_results::Shown_Row_Count() {
     Loaded_Model();
-    return Row_Count();
+    return Most_Result_Rows;
 }
 
+// A row past the last one is made when it has something to show; a blank one needs no row.
 void Frm_results::Show_Row(int16_t row, const Result_Row& texts) {
     Loaded_Model();
+    if (row >= Row_Count()) {
+        if (texts == Result_Row{}) return;
+        while (Row_Count() <= row) Create_Row(Row_Count());
+    }
     Set_Row(row, texts);
 }
 

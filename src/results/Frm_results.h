@@ -1,13 +1,14 @@
 #pragma once
-// The results window: the places of the open heat in 12 rows (place, lane, time, gap to the
+// The results window: the places of the open heat in rows (place, lane, time, gap to the
 // winner), the heat ID and the event name, and the panels of the start-time correction, the
-// print target and the result export. The program builds one (app/main.cpp) and connects it to
-// the heat and the photo-finish window; it loads on its first use, as the windows and the heat
-// ask it through the interfaces it implements, and it stands docked at the photo-finish window's
-// right edge. Unloaded, it hides; its next use makes its controls anew from the design and loads
-// it again. Every control and menu item carries its original name as member name and
-// objectName, and lies where the design put it in twips (converted to pixels). The logic lives
-// in Frm_results_Model.
+// print target and the result export. The rows stand in an area 12 rows high; a heat that lists
+// more places (up to 16) gets a row for each of them, and the area then scrolls. The program
+// builds one (app/main.cpp) and connects it to the heat and the photo-finish window; it loads on
+// its first use, as the windows and the heat ask it through the interfaces it implements, and it
+// stands docked at the photo-finish window's right edge. Unloaded, it hides; its next use makes
+// its controls anew from the design and loads it again. Every control and menu item carries its
+// original name as member name and objectName, and lies where the design put it in twips
+// (converted to pixels). The logic lives in Frm_results_Model.
 #include "finish_window/Results_Window.h"
 #include "heat/Heat_Results_Window.h"
 #include "results/Frm_results_Model.h"
@@ -25,6 +26,7 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 
 namespace kv {
 
@@ -105,10 +107,13 @@ public:
     QLabel* LBL_XID;
     QLabel* Lbl_heat;
     QLabel* lbl_result_header;
-    std::array<QLabel*, Result_Row_Count> Lbl_result_rank{};
-    std::array<QLabel*, Result_Row_Count> Lbl_result_lane{};
-    std::array<QLabel*, Result_Row_Count> Lbl_result_time{};
-    std::array<QLabel*, Result_Row_Count> Lbl_result_delta_time{};
+    // The area the rows stand in (not a control of the design): 12 rows high, it scrolls when
+    // the heat lists more places.
+    QScrollArea* result_rows_area;
+    std::array<QLabel*, Most_Result_Rows> Lbl_result_rank{};
+    std::array<QLabel*, Most_Result_Rows> Lbl_result_lane{};
+    std::array<QLabel*, Most_Result_Rows> Lbl_result_time{};
+    std::array<QLabel*, Most_Result_Rows> Lbl_result_delta_time{};
 
     QGroupBox* Frm_create_time;
     QLabel* Lbl_capture_time;
@@ -169,6 +174,8 @@ private:
     QWidget* Named_Control(const std::string& name) const;
     // The row whose place label this is; -1 for none.
     int16_t Rank_Index(const QObject* label) const;
+    // The rows' area holds 12 rows, or every row up to the last one with a place.
+    void Fit_Rows_Area();
     // The start-time correction panel's digit labels and arrow buttons (Frm_results_correction.cpp):
     // their events are watched, and a mouse event of theirs goes to the logic (true: handled).
     void Connect_Correction_Events();

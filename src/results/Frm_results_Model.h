@@ -12,6 +12,7 @@
 //   Frm_results_Model_printing.cpp    the print commands, the result list and the printer test
 //   Frm_results_Model_pictures.cpp    the single picture and the picture series
 //   Frm_results_Model_older.cpp       the older heat result file
+#include "heat/Lane_Result.h"
 #include "results/Frm_results_View.h"
 #include "results/Main_Window.h"
 #include "results/result_export.h"
@@ -33,6 +34,9 @@ class cls_AVI_handler;
 inline constexpr const char* Results_Window_Name = "Frm_results";
 // The number of result rows the window makes at its load.
 inline constexpr int16_t Result_Row_Count = 12;
+// The most rows the window has: one for every place a heat can list. The rows past the first
+// 12 are made when a heat first lists that many places.
+inline constexpr int16_t Most_Result_Rows = Heat_Lane_Count;
 
 class Frm_results_Model {
 public:
@@ -111,7 +115,8 @@ public:
     void Lbl_export_folder_Click();
     void Update_capture_folder_Remote();
     void Text_remote_Click() { Update_capture_folder_Remote(); }
-    // What an export writes: the window's rows and captions and the open recording's heat.
+    // What an export writes: every placed boat of the heat (its rows as the window shows them,
+    // however many rows the window has), the window's heat caption and the open recording's heat.
     Heat_Export Collect_Heat_Export();
     // The older heat result file (older_heat_result.h) of the filled rows, as the XML export's
     // file of the heat ("KV_Result_Heat" and the heat number of the recording's file name), and
@@ -158,8 +163,8 @@ public:
     void Handle_Print_Series();
     // The page frame on the print target; false when it could not be drawn.
     bool Print_Static_Content();
-    // The place list of the heat as the rows show it, with the picture series below it when
-    // With_Series is set, on one page.
+    // The place list of the heat, every placed boat as the rows show it, with the picture series
+    // below it when With_Series is set, on one page.
     void Print_Results(bool With_Series);
     // The picture the photo-finish window shows, under the heat and its field number.
     void PrintSingle();

@@ -1,7 +1,8 @@
 // The results window's export frame: the format, the folder with the kind of its drive, the
-// export of what the rows show and the message that names the file written.
+// export of the heat's placed boats and the message that names the file written.
 #include "results/Frm_results_Model.h"
 
+#include "heat/Heat_Results.h"
 #include "recording/cls_AVI_handler.h"
 #include "results/drive_kind.h"
 #include "results/export_settings.h"
@@ -12,7 +13,7 @@ namespace kv {
 
 Heat_Export Frm_results_Model::Collect_Heat_Export() {
     Heat_Export heat;
-    for (int16_t i = 0; i < window_.Row_Count(); ++i) heat.rows.push_back(window_.Row(i));
+    heat.rows = heat_.Placed_Rows();
     heat.heat_caption = window_.Text("Lbl_heat");
     cls_AVI_handler& recording = recording_;
     // With a recording open, its event name becomes the shared one.

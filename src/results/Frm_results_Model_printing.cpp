@@ -2,6 +2,7 @@
 // the page frame, the result list printout and the Debug menu's printer test.
 #include "results/Frm_results_Model.h"
 
+#include "heat/Heat_Results.h"
 #include "platform/dialogs.h"
 #include "recording/cls_AVI_handler.h"
 #include "results/page_frame.h"
@@ -95,9 +96,7 @@ void Frm_results_Model::Print_Results(bool With_Series) {
         page.Set_Bold(true);
         page.Print(Result_List_Header);
         page.Set_Underline(false);
-        for (int16_t i = 0; i < window_.Row_Count(); ++i) {
-            const Result_Row row = window_.Row(i);
-            if (row.place.empty()) break;
+        for (const Result_Row& row : heat_.Placed_Rows()) {
             page.CurrentX = print_.Print_Margin_Left;
             page.Print(Result_List_Row_Text(row));
         }

@@ -3,6 +3,7 @@
 #include "results/path_label.h"
 
 #include "support/named_controls.h"
+#include "support/time_helpers.h"
 #include "support/twips_canvas.h"
 
 #include <QAction>
@@ -14,6 +15,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+
+#include <algorithm>
 
 namespace kv {
 
@@ -21,6 +25,11 @@ namespace {
 
 // The window's inner height as designed.
 constexpr int Client_Height = 10935;
+// Where row 0 stands and how far apart the rows are.
+constexpr int Rows_Top = 2400;
+constexpr int Row_Height = 375;
+// The longest time of day a time or a gap shows: 23:59:59,99 (hours are counted within a day).
+constexpr int32_t Longest_Shown_Time = 86399990;
 
 const QColor Blue(0, 0, 255);
 const QColor Dark_Red(192, 0, 0);
@@ -53,6 +62,12 @@ QGroupBox* frame(QWidget* parent, const char* name, const char* caption, int lef
     auto* box = named(new QGroupBox(caption, parent), name);
     place(box, left, top, width, height);
     return box;
+}
+
+// The label at least as wide as `text` needs in its font: the text shows whole.
+void hold_whole(QLabel* label, const std::string& text) {
+    const int needed = label->fontMetrics().horizontalAdvance(QString::fromStdString(text)) + 2;
+    label->resize(std::max(label->width(), needed), label->height());
 }
 
 // One row of the four hours, minutes, seconds and hundredths labels of a time.
@@ -89,17 +104,31 @@ void Frm_results::Create_Controls() {
     lbl_result_header = label(client, "lbl_result_header", "      Lane           Time        Delta", 0, 2040, 3855, 375);
     set_font(lbl_result_header, 12, true);
 
-    Lbl_result_rank[0] = label(client, "Lbl_result_rank", "Label1", 0, 2400, 375, 375);
+    // The rows stand in an area of 12 rows at the designed place, as plain as the window
+    // around them; a heat with more places makes it scroll.
+    result_rows_area = named(new QScrollArea(client), "result_rows_area");
+    result_rows_area->setFrameShape(QFrame::NoFrame);
+    result_rows_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    result_rows_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Like the labels it holds, it takes no keyboard focus (the wheel and the bar scroll it).
+    result_rows_area->setFocusPolicy(Qt::NoFocus);
+    auto* rows = named(new QWidget, "result_rows");
+    result_rows_area->setWidget(rows);
+
+    Lbl_result_rank[0] = label(rows, "Lbl_result_rank", "Label1", 0, 0, 375, Row_Height);
     set_font(Lbl_result_rank[0], 13.5, true);
-    Lbl_result_lane[0] = label(client, "Lbl_result_lane", "Label2", 480, 2400, 495, 375);
+    Lbl_result_lane[0] = label(rows, "Lbl_result_lane", "Label2", 480, 0, 495, Row_Height);
     set_font(Lbl_result_lane[0], 13.5, true);
     set_colour(Lbl_result_lane[0], Blue);
-    Lbl_result_time[0] = label(client, "Lbl_result_time", "Label3", 1080, 2400, 1335, 375);
+    Lbl_result_time[0] = label(rows, "Lbl_result_time", "Label3", 1080, 0, 1335, Row_Height);
     set_font(Lbl_result_time[0], 12, true);
     set_colour(Lbl_result_time[0], Blue);
-    Lbl_result_delta_time[0] = label(client, "Lbl_result_delta_time", "+1.00.00", 2520, 2400, 1170, 375);
+    Lbl_result_delta_time[0] = label(rows, "Lbl_result_delta_time", "+1.00.00", 2520, 0, 1170, Row_Height);
     set_font(Lbl_result_delta_time[0], 12, true);
     set_colour(Lbl_result_delta_time[0], Dark_Red);
+    // The time and the gap show whole, however long: a gap of an hour or more too.
+    hold_whole(Lbl_result_time[0], Display_Mill_Time(-Longest_Shown_Time, false));
+    hold_whole(Lbl_result_delta_time[0], "+" + Display_Mill_Time(Longest_Shown_Time, true));
     for (auto* column : {&Lbl_result_rank, &Lbl_result_lane, &Lbl_result_time, &Lbl_result_delta_time})
         (*column)[0]->setProperty("Index", 0);
     Lbl_result_rank[0]->setMouseTracking(true);
@@ -155,6 +184,11 @@ void Frm_results::Create_Controls() {
     place(Text_remote, 120, 1080, 1455, 375);
     Cmd_export = named(new QPushButton("Export", Frm_export), "Cmd_export");
     place(Cmd_export, 120, 3360, 1455, 375);
+
+    // The rows' area reaches the window's right edge, so that its scroll bar covers no row.
+    const int client_width = Frm_export->x() + Frm_export->width() + px(100);
+    result_rows_area->setGeometry(0, px(Rows_Top), client_width, px(Result_Row_Count * Row_Height));
+    rows->resize(client_width, result_rows_area->height());
 
     Frm_export_mess = frame(client, "Frm_export_mess", "", 50, 3480, 4000, 3015);
     Text_export_mess = named(new QPlainTextEdit(Frm_export_mess), "Text_export_mess");

@@ -1,8 +1,8 @@
 #pragma once
 // The export of a heat's results into the export folder, as a CSV file or as the race result
-// document, from what the results window shows and what the open recording holds. The window
-// collects the values into a Heat_Export and calls these; they show their own messages and
-// write the file whole or not at all.
+// document, from the heat's placed boats, the results window's heat caption and what the open
+// recording holds. The window collects the values into a Heat_Export and calls these; they show
+// their own messages and write the file whole or not at all.
 #include "heat/result_rows.h"
 
 #include <cstdint>
@@ -12,7 +12,7 @@
 namespace kv {
 
 struct Heat_Export {
-    std::vector<Result_Row> rows;    // the window's rows, from the first
+    std::vector<Result_Row> rows;    // the placed boats' rows, from place 1
     std::string heat_caption;        // the window's heat caption: the CSV file name and header
     std::string event_name;          // the recording's event name (the shared one without a recording)
     std::string capture_time;        // the recording's capture time
@@ -27,8 +27,8 @@ struct Heat_Export {
 bool Check_Export_Folder(const std::string& folder);
 
 // Writes the CSV file of the heat and sets Export_File_Path. Refuses (with its message) a
-// missing folder, a window without rows and a write-protected file of that name; a writable
-// one is replaced. True when the file was written.
+// missing folder, a heat without a placed boat and a write-protected file of that name; a
+// writable one is replaced. True when the file was written.
 bool Export_CSV_file(const std::string& folder, const Heat_Export& heat);
 
 // Writes the race result document of the heat (race type "course") and sets Export_File_Path.

@@ -71,6 +71,14 @@ std::optional<int32_t> Time_Of_Day_Seconds(const std::string& text) {
     return hours * 3600 + minutes * 60 + seconds;
 }
 
+int32_t Elapsed_Since_Start(int32_t time_ms, int32_t start_ms) {
+    constexpr int64_t Day = 86400000;
+    constexpr int64_t Half_Day = Day / 2;
+    int64_t after = (int64_t{time_ms} - start_ms) % Day;
+    if (after < 0) after += Day;
+    return static_cast<int32_t>(after >= Half_Day ? after - Day : after);
+}
+
 int32_t Round_To_Multiple(int32_t a, int16_t b) {
     if (b == 0) Raise(errDivisionByZero);
     return to_int32(round_half_even(static_cast<double>(a) / b) * b);

@@ -16,6 +16,11 @@ int32_t Time_To_Seconds(const std::string& text);
 // The same, none when the text holds no time of day (blank, a date alone, no time at all): a
 // heat's start typed so is no start to count from, where midnight would be a wrong one.
 std::optional<int32_t> Time_Of_Day_Seconds(const std::string& text);
+// Milliseconds from a start at the time of day `start_ms` to the time of day `time_ms`, on a
+// clock that goes round at midnight: a time up to 12 hours before the start lies before it
+// (negative), a time more than 12 hours before it is the next day's. A heat started at
+// 23:55:00 is 10:00,08 old at 00:05:00,08.
+int32_t Elapsed_Since_Start(int32_t time_ms, int32_t start_ms);
 // a / b rounded half to even, times b; error 11 for b = 0.
 int32_t Round_To_Multiple(int32_t a, int16_t b);
 int32_t Half_Round(int32_t x);

@@ -23,6 +23,8 @@ struct Heat_Plan {
     std::string comment = "K1 200m Final";
     std::string event_name = "Spring Regatta";
     int64_t frames = 4;
+    // Frame 1's time of day on the capture computer, ms since midnight.
+    int32_t first_time_of_day = 36000000;
 };
 
 inline std::string Write_Heat_Recording(const std::string& path, const Heat_Plan& heat) {
@@ -36,6 +38,7 @@ inline std::string Write_Heat_Recording(const std::string& path, const Heat_Plan
     header.event_name = heat.event_name;
     tools::Recording_Spec plan = tools::Basic_Recording_Spec(heat.frames, 1, header);
     plan.content = tools::Frame_Content::Same_Picture;
+    plan.clock.first_time_of_day = heat.first_time_of_day;
     tools::Write_QD_Recording(path, plan);
     return path;
 }

@@ -127,12 +127,13 @@ TEST_F(MarathonSwitchTest, ASwitchOnThatFailsPutsTheModeBackAsItWas) {
                 ElementsAre("Set_Menu_Checked(item_marathon,true)", "Set_Menu_Checked(item_marathon,false)"));
 }
 
-// Without a selected heat the time entry keeps the times of the heat it still names; a selected
-// heat always gets its own, without an elapsed time where it has no start or the field no time of
-// day (no recording is drawn here), never those of the heat shown before.
-TEST_F(MarathonSwitchTest, WithoutASelectedHeatTheTimeEntryKeepsItsTimesAndAHeatGetsItsOwn) {
+// Without a selected heat the time entry shows no times, never those of a field shown before; a
+// selected heat always gets its own, without an elapsed time where it has no start or the field no
+// time of day (no recording is drawn here), never those of the heat shown before.
+TEST_F(MarathonSwitchTest, WithoutASelectedHeatTheTimeEntryShowsNoTimesAndAHeatGetsItsOwn) {
+    companions.shown_times = {"x", "y", "z"};
     model().Update_Marathon_Time();  // no heat selected
-    EXPECT_THAT(companion_calls, IsEmpty());
+    EXPECT_THAT(companions.shown_times, ElementsAre("", "", ""));
     companions.selected_heat = 3;
     for (const std::string start : {"", "10:00:00"}) {
         companions.start_texts[2] = start;

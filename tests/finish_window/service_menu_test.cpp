@@ -6,10 +6,13 @@
 #include "finish_window/lane_marks.h"
 #include "finish_window/service_menu_values.h"
 #include "finish_window_test_fixture.h"
+#include "heat/result_codes.h"
 #include "marked_heat_recordings.h"
 #include "pdf_pages.h"
 #include "platform/application_title.h"
 #include "platform/desktop_databases.h"
+#include "platform/file_writes.h"
+#include "platform/seam.h"
 #include "recording/cls_AVI_handler.h"
 #include "results/print_surface.h"
 #include "support/Form_LCS_preview.h"
@@ -17,6 +20,7 @@
 #include "support/globals.h"
 #include "support/settings.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <gmock/gmock.h>
@@ -133,6 +137,61 @@ TEST_F(SpecialsMenuTest, SetEventWritesTheHeaderTwiceAndTheFileEndsWithTheNewNam
     ASSERT_EQ(dialogs.log().size(), 1u);
     EXPECT_EQ(dialogs.log()[0].title, "");
     EXPECT_EQ(dialogs.log()[0].extra, "");
+}
+
+// Mend: a header edit that the file does not take (here on a full disk) is reported once and
+// put back: the windows show what the file holds, and a result attached once there is room
+// leaves the file as if the edit had never been asked for.
+TEST_F(SpecialsMenuTest, AnEditRefusedOnAFullDiskIsNeverStoredLater) {
+    const std::string reference = open_heat("reference.qd2");
+    heat().Attach_Time(3, Status_DNF, false);
+    const std::string expected = Read_File_Bytes(reference);
+
+    const struct {
+        const char* name;
+        const char* prompt;  // the question the edit asks, if any, and its answer
+        const char* answer;
+        std::function<void()> edit;
+        const char* own_message;  // the caller's own message after the refusal, if it has one
+    } edits[] = {
+        {"Set heat ID", "Give Heat ID!", "B7", [&] { model().item_set_heat_id_Click(); }, nullptr},
+        {"Set event", "Event", "Refused Cup", [&] { model().item_set_event_Click(); }, nullptr},
+        {"Set event name", "Event name?", "Refused Cup", [&] { model().item_set_event_name_Click(); }, nullptr},
+        {"Set lanenums", "Lane numbers", "8", [&] { model().item_set_lanenums_Click(); }, nullptr},
+        {"Set Heat start", nullptr, nullptr, [&] { model().item_heat_start_Click(); }, nullptr},
+        {"Set Local heat start", nullptr, nullptr, [&] { model().itemLocalheatstart_Click(); }, nullptr},
+        {"Toggle Showgoalline", nullptr, nullptr, [&] { model().item_toggle_showgoalline_Click(); }, nullptr},
+        {"Toggle rotated", nullptr, nullptr, [&] { model().item_toggle_rotated_Click(); }, nullptr},
+        {"Toggle Lanes locked", nullptr, nullptr, [&] { model().item_Toggle_lanes_locked_Click(); }, nullptr},
+        {"the start correction", nullptr, nullptr,
+         [&] {
+             heat().Compensate_Mill = 1500;
+             heat().Store_Start_Correction();
+         },
+         "The start correction could not be written into the file.*"},
+    };
+    for (const auto& edit : edits) {
+        SCOPED_TRACE(edit.name);
+        const std::string path = open_heat(std::string(edit.name) + ".qd2");
+        dialogs.clear();
+        if (edit.prompt) dialogs.answer_input(edit.prompt, edit.answer);
+        if (edit.own_message) dialogs.answer_message(edit.own_message, platform::vbOK);
+        {
+            platform::FailingFileWrites full_disk(1, ENOSPC, platform::FailingFileWrites::Mode::Fail, true);
+            platform::ScopedSeam<platform::FileWrites> seam(&full_disk);
+            edit.edit();
+        }
+        const std::vector<std::string> reports = take_error_reports();
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_THAT(reports[0], HasSubstr("61, Disk full"));
+        EXPECT_TRUE(window.menu_checked["item_Toggle_lanes_locked"]);
+        EXPECT_EQ(heat().Compensate_Mill, 0);
+
+        heat().Attach_Time(3, Status_DNF, false);
+        EXPECT_EQ(Read_File_Bytes(path), expected);
+        EXPECT_EQ(results_window.heat_label, "Final A");
+        EXPECT_EQ(window.labels["Label_heatID"], "Final A");
+    }
 }
 
 // ---- The toggles ----

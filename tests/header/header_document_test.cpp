@@ -76,6 +76,31 @@ TEST_F(HeaderDocumentTest, StoringResultsChangesOnlyTheirElements) {
     EXPECT_EQ(header.XML_bytes(), expected);
 }
 
+// A change that could not be stored is put back whole: the document writes the bytes it wrote
+// before, empty elements in their own form, and takes changes again afterwards.
+TEST_F(HeaderDocumentTest, ARestoredDocumentWritesWhatItWroteWhenItWasSaved) {
+    const std::string file_bytes = Read_File_Bytes(Foreign_Header_Path);
+    Cls_XML_header header;
+    header.Load_Latin1_Bytes(file_bytes);
+    header.Lanes_locked(true);  // kept in memory before the change
+    const std::string saved_bytes = header.XML_bytes();
+    const Cls_XML_header::Saved_Document saved = header.Save_Document();
+
+    header.Event_name("Refused");
+    header.Heat_ID(1, "B7");
+    header.Heat_comment(1, "a comment where the file has none");
+    header.Restore_Document(saved);
+    EXPECT_EQ(header.XML_bytes(), saved_bytes);
+    EXPECT_TRUE(header.Lanes_locked());
+    EXPECT_TRUE(header.is_Kelvaron()) << "the content tests read the text last loaded";
+
+    header.Heat_ID(1, "A2");
+    EXPECT_EQ(header.XML_bytes(),
+              Replaced_Once(saved_bytes, "<heat_ID>A-final \xE9<", "<heat_ID>A2<"));
+    header.Restore_Document(saved);
+    EXPECT_EQ(header.XML_bytes(), saved_bytes) << "a saved document serves more than once";
+}
+
 TEST_F(HeaderDocumentTest, TextBeyondLatin1IsStoredAsReferencesAndReadsBackWhole) {
     Cls_XML_header header;
     header.XML_string("<QDX_header><kelvaron><event_name/></kelvaron></QDX_header>");

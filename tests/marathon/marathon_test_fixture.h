@@ -148,6 +148,34 @@ public:
     bool Has_Selected_Heat() const override { return heat_selected; }
 };
 
+// The heat table's rows as the time entry reads them when it stores an entry: a click puts a
+// heat into a row and selects it.
+class Heat_Rows final : public Marathon_Heat_Rows {
+public:
+    std::array<Marathon_Heat_Row, Marathon_Heat_Count> rows{};
+    std::optional<int16_t> selected_row;
+
+    Heat_Rows() {
+        for (int16_t row = 0; row < Marathon_Heat_Count; ++row) rows.at(static_cast<size_t>(row)).row = row;
+    }
+
+    std::optional<Marathon_Heat_Row> Selected_Heat_Row() const override {
+        if (!selected_row) return std::nullopt;
+        return rows.at(static_cast<size_t>(*selected_row));
+    }
+    std::vector<int16_t> Rows_Holding(const std::string& number) const override {
+        std::vector<int16_t> holding;
+        for (const Marathon_Heat_Row& row : rows)
+            if (row.number == number) holding.push_back(row.row);
+        return holding;
+    }
+    // Row `row` holds the heat and is the selected one.
+    void hold(int16_t row, const std::string& number, const std::string& name, const std::string& start) {
+        rows.at(static_cast<size_t>(row)) = {row, number, name, start};
+        selected_row = row;
+    }
+};
+
 // The time-entry window's controls as values, with their design texts.
 class Settime_View final : public Frm_Kelvaron_Marathon_settime_View {
 public:

@@ -96,9 +96,12 @@ protected:
         document.Set_Heat_Text(2, "heat_name", "C1 Women");
         document.Save(Marathon_File);
     }
-    std::string open(const std::string& name) {
+    // A recording of 30 frames, the first at `time_of_day` (ms since midnight), opened in the
+    // photo-finish window.
+    std::string open(const std::string& name, int32_t time_of_day = 36000000) {
         Heat_Plan heat;
         heat.frames = 30;
+        heat.first_time_of_day = time_of_day;
         const std::string path = Write_Heat_Recording(temp_path(name), heat);
         program->finish_window.Open_Recording(path);
         EXPECT_TRUE(recording->File_open());
@@ -124,6 +127,22 @@ protected:
         return Display_Mill_Time(*recording->Frame_time() + (recording->Field_To_Show() == 2 ? 20 : 0), false);
     }
     std::string text(const QLabel* label) const { return label->text().toStdString(); }
+    // The recording and field the photo-finish window shows.
+    std::string position() {
+        return program->finish_window.State().Open_File_Path + " " + text(program->finish_window.Lbl_frameno);
+    }
+    // Marathon mode on and the first entry of competitor 12 in heat 7, at field 11 of the
+    // recording "first.qd2", whose path is returned.
+    std::string enter_first_time_of_competitor_12() {
+        const std::string first = open("first.qd2");
+        dialogs.answer_message("Created a new Marathon result file", platform::vbOK);
+        switch_marathon();
+        show_field(11);
+        program->marathon.Settime.Text_kanoe_num->setText("12");
+        program->marathon.Settime.Command_XML->click();
+        return first;
+    }
+    std::string result_text() const { return Read_File_Bytes(root_folder() + "/KelvaronMarathon_Temp.xml"); }
 
     std::optional<cls_AVI_handler> recording;
     std::optional<Marathon_Program> program;
@@ -198,13 +217,13 @@ TEST_F(MarathonWindowsTest, AHeatWithoutStartShowsNoElapsedTimeAndSetTimeWaitsFo
     EXPECT_EQ(text(settime.Label_num_competitors), "0 entries");
     EXPECT_EQ(program->finish_window.Slider_play->value(), 9);
 
-    Type(table.Text_start[1], "10:15:00");
+    Type(table.Text_start[1], "09:45:00");
     const int32_t field_time = *recording->Frame_time() + (recording->Field_To_Show() == 2 ? 20 : 0);
-    EXPECT_EQ(text(settime.Label_elapsed), Display_Mill_Time(field_time - 36900000, false));
+    EXPECT_EQ(text(settime.Label_elapsed), Display_Mill_Time(field_time - 35100000, false));
     settime.Command_XML->click();
     EXPECT_EQ(text(settime.Label_num_competitors), "1 entries");
     const std::string result_file = root_folder() + "/KelvaronMarathon_Temp.xml";
-    EXPECT_THAT(Read_File_Bytes(result_file), HasSubstr("<heat id=\"8\" name=\"C1 Women\" start_time=\"10:15:00\"/>"));
+    EXPECT_THAT(Read_File_Bytes(result_file), HasSubstr("<heat id=\"8\" name=\"C1 Women\" start_time=\"09:45:00\"/>"));
 
     table.Loaded_Model().Text_heat_Click(0);
     show_field(12);
@@ -342,8 +361,11 @@ TEST_F(MarathonWindowsTest, EntriesGoOnlyToTheHeatTheTableShowsSelected) {
     settime.Command_XML->click();
     EXPECT_THAT(Read_File_Bytes(result_file), HasSubstr("<heat id=\"7\""));
 
-    // A heat the table has taken away again is no heat.
+    // A heat the table has taken away again is no heat, and has no times.
     table.Loaded_Model().Label_heats_Click();
+    show_field(14);
+    EXPECT_EQ(text(settime.Label_heattime), "");
+    EXPECT_EQ(text(settime.Label_elapsed), "");
     settime.Text_kanoe_num->setText("13");
     dialogs.answer_message("No heat selected! Click a heat in the heat table.", platform::vbOK);
     settime.Command_XML->click();
@@ -351,13 +373,8 @@ TEST_F(MarathonWindowsTest, EntriesGoOnlyToTheHeatTheTableShowsSelected) {
 }
 
 TEST_F(MarathonWindowsTest, ShowEarlierEntryOpensTheEarlierRecordingInThePhotoFinishWindowAndComesBack) {
-    const std::string first = open("first.qd2");
-    dialogs.answer_message("Created a new Marathon result file", platform::vbOK);
-    switch_marathon();
+    const std::string first = enter_first_time_of_competitor_12();
     Frm_Kelvaron_Marathon_settime& settime = program->marathon.Settime;
-    show_field(11);
-    settime.Text_kanoe_num->setText("12");
-    settime.Command_XML->click();
 
     const std::string second = open("second.qd2");
     show_field(25);
@@ -421,6 +438,179 @@ TEST_F(MarathonWindowsTest, OnlyAClickOnTheBackgroundOrTheHeatsFrameDeselectsThe
     const QRect classes = table.Frame_classes->geometry();
     Click(client, QPoint(classes.right() + 3, classes.top() + 3));
     EXPECT_EQ(model.last_Selected_Heat(), 0);
+}
+
+// However the duplicate dialog ends after "Show earlier entry" (Do nothing, Escape, the close box,
+// Override old entry), the photo-finish window shows again the recording and field where "Set
+// time" was pressed, and every showing starts with only "Show earlier entry" enabled; the override
+// stores that position with its elapsed time.
+TEST_F(MarathonWindowsTest, EveryWayTheDuplicateDialogEndsComesBackToWhereSetTimeWasPressed) {
+    const std::string first = enter_first_time_of_competitor_12();
+    Frm_Kelvaron_Marathon_settime& settime = program->marathon.Settime;
+
+    const std::string second = open("second.qd2");
+    frm_dualentry& dialog = program->marathon.Dual_Entry;
+    const auto escape = [&] {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&dialog, &key);
+    };
+    const struct {
+        const char* way;
+        std::function<void()> end;
+        bool replaces;
+    } ways[] = {
+        {"Do nothing", [&] { dialog.CancelButton->click(); }, false},
+        {"Escape", escape, false},
+        {"the close box", [&] { dialog.close(); }, false},
+        {"Override old entry", [&] { dialog.Override->click(); }, true},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        show_field(25);
+        const std::string elapsed = text(settime.Label_elapsed);
+        std::vector<std::string> seen;
+        QTimer::singleShot(0, &dialog, [&] {
+            EXPECT_TRUE(dialog.Command_show_old->isEnabled());
+            EXPECT_FALSE(dialog.Command_show_current->isEnabled());
+            dialog.Command_show_old->click();
+            seen.push_back(position());
+            if (way.replaces) dialogs.answer_message("New result saved", platform::vbOK);
+            way.end();
+        });
+        settime.Command_XML->click();
+        EXPECT_EQ(seen, std::vector<std::string>{first + " 0011"});
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(position(), second + " 0025");
+        EXPECT_EQ(text(settime.Label_elapsed), elapsed);
+        EXPECT_EQ(result_text().find("<video_file>" + second) != std::string::npos, way.replaces);
+        if (way.replaces)
+            EXPECT_THAT(result_text(), HasSubstr("<competitor nbr=\"12\"><elapsed_time>" + elapsed +
+                                                 "</elapsed_time><video_file>" + second +
+                                                 "</video_file><video_frame>0025</video_frame></competitor>"));
+    }
+    EXPECT_EQ(text(settime.Label_num_competitors), "1 entries");
+}
+
+// The earlier entry's recording is gone: "Show earlier entry" says so and the position where "Set
+// time" was pressed stays shown; "Override old entry" then stores that position.
+TEST_F(MarathonWindowsTest, AnEarlierRecordingThatIsGoneLeavesTheSetTimePositionShownForTheOverride) {
+    const std::string first = enter_first_time_of_competitor_12();
+    Frm_Kelvaron_Marathon_settime& settime = program->marathon.Settime;
+    std::filesystem::remove(first);
+
+    const std::string second = open("second.qd2");
+    show_field(25);
+    const std::string elapsed = text(settime.Label_elapsed);
+    frm_dualentry& dialog = program->marathon.Dual_Entry;
+    dialogs.answer_message("File does not exist!", platform::vbOK).answer_message("New result saved", platform::vbOK);
+    QTimer::singleShot(0, &dialog, [&] {
+        dialog.Command_show_old->click();
+        EXPECT_EQ(position(), second + " 0025");
+        EXPECT_TRUE(dialog.Command_show_old->isEnabled());
+        EXPECT_FALSE(dialog.Command_show_current->isEnabled());
+        dialog.Override->click();
+    });
+    settime.Command_XML->click();
+    EXPECT_EQ(position(), second + " 0025");
+    EXPECT_THAT(result_text(), HasSubstr("<competitor nbr=\"12\"><elapsed_time>" + elapsed +
+                                         "</elapsed_time><video_file>" + second +
+                                         "</video_file><video_frame>0025</video_frame></competitor>"));
+}
+
+// An entry goes to the heat the clicked row holds at "Set time": an edit of the row's number or
+// name shows in the time entry at once, as typed; a number that another row holds too, a blank
+// number, and the blank rows of a new heat file take no entry.
+TEST_F(MarathonWindowsTest, AnEntryGoesToTheHeatTheClickedRowHoldsNow) {
+    open("heat.qd2");
+    dialogs.answer_message("Created a new Marathon result file", platform::vbOK);
+    switch_marathon();
+    Form_Kelvaron_marathon& table = program->marathon.Heat_Table;
+    Frm_Kelvaron_Marathon_settime& settime = program->marathon.Settime;
+    show_field(9);
+
+    Type(table.Text_heat[0], "17");
+    Type(table.Text_heat_name[0], "K1 Final <A>");
+    EXPECT_EQ(text(settime.Lbl_heatID), "17");
+    EXPECT_EQ(text(settime.Lbl_heatname), "K1 Final <A>");
+    EXPECT_EQ(settime.Lbl_heatname->textFormat(), Qt::PlainText);
+    settime.Text_kanoe_num->setText("12");
+    settime.Command_XML->click();
+    EXPECT_THAT(result_text(), HasSubstr("<heat id=\"17\" name=\"K1 Final &lt;A>\" start_time=\"10:00:00\"/>"));
+    EXPECT_EQ(text(settime.Label_num_competitors), "1 entries");
+
+    const std::string no_number = "The selected heat has no heat number! Type it in the heat's number box in the heat "
+                                  "table, then click that box.";
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        std::string said;
+    } refusals[] = {
+        {"a number another row holds", [&] { Type(table.Text_heat[1], "17"); },
+         "Heat number 17 is held by rows 1 and 2 of the heat table! Give each heat its own number, then click the "
+         "competitor's heat."},
+        {"a blank number", [&] { Type(table.Text_heat[0], " "); }, no_number},
+        {"a new heat file",
+         [&] {
+             dialogs.answer_message("A marathon file exists already. Replace it by a new one with empty heats?",
+                                    platform::vbYes);
+             table.item_create_marathon_file->trigger();
+         },
+         no_number},
+    };
+    settime.Text_kanoe_num->setText("13");
+    for (const auto& refused : refusals) {
+        SCOPED_TRACE(refused.what);
+        refused.change();
+        dialogs.answer_message(refused.said, platform::vbOK);
+        settime.Command_XML->click();
+        EXPECT_EQ(text(settime.Label_num_competitors), "1 entries");
+    }
+    EXPECT_EQ(text(settime.Lbl_heatID), "");
+}
+
+// The elapsed time on a clock that goes round at midnight; a field before the heat's start (up to
+// 12 hours before it) stores nothing and says so, naming the start and the field's time of day.
+TEST_F(MarathonWindowsTest, ElapsedTimesGoRoundAtMidnightAndAFieldBeforeTheStartStoresNothing) {
+    open("night.qd2", 300000);  // 00:05:00
+    dialogs.answer_message("Created a new Marathon result file", platform::vbOK);
+    switch_marathon();
+    Form_Kelvaron_marathon& table = program->marathon.Heat_Table;
+    Frm_Kelvaron_Marathon_settime& settime = program->marathon.Settime;
+    show_field(1);
+    ASSERT_EQ(text(settime.Label_heattime), " 05:00,00");
+    const std::string before = "The field shown (05:00,00) is before the start of heat 7 (%)! Click the competitor's "
+                               "heat in the heat table, or mend the heat's start time.";
+    const struct {
+        const char* start;
+        const char* elapsed;
+        bool stored;
+    } starts[] = {
+        {"23:55:00", " 10:00,00", true},       // the evening before
+        {"00:00:00", " 05:00,00", true},       // ordinary
+        {"12:05:01", " 11:59:59,00", true},    // more than 12 hours before the field
+        {"00:05:01", "-00:01,00", false},      // a second after the field
+        {"12:05:00", "-12:00:00,00", false},   // 12 hours after the field
+    };
+    int32_t competitor = 0, stored = 0;
+    for (const auto& start : starts) {
+        SCOPED_TRACE(start.start);
+        Type(table.Text_start[0], start.start);
+        EXPECT_EQ(text(settime.Label_elapsed), start.elapsed);
+        settime.Text_kanoe_num->setText(std::to_string(++competitor).c_str());
+        if (!start.stored) {
+            std::string said = before;
+            said.replace(said.find('%'), 1, start.start);
+            dialogs.answer_message(said, platform::vbOK);
+        }
+        settime.Command_XML->click();
+        if (start.stored) {
+            ++stored;
+            EXPECT_THAT(result_text(), HasSubstr("<competitor nbr=\"" + std::to_string(competitor) +
+                                                 "\"><elapsed_time>" + std::string(start.elapsed).substr(1) +
+                                                 "</elapsed_time>"));
+        }
+        EXPECT_EQ(text(settime.Label_num_competitors), std::to_string(stored) + " entries");
+    }
 }
 
 }  // namespace

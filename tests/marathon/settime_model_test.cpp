@@ -33,7 +33,7 @@ protected:
     void SetUp() override {
         MarathonTest::SetUp();
         main_window.emplace(*recording);
-        model.emplace(view, *recording, *main_window, dialog);
+        model.emplace(view, *recording, *main_window, heat_rows, dialog);
         dual.emplace(dialog, *model);
         dialog.model = &*dual;
         clock.set_now(Closing_Time);
@@ -55,13 +55,20 @@ protected:
     void enter(Frm_Kelvaron_Marathon_settime_Model& window, const std::string& heat, const std::string& competitor,
                const std::string& elapsed, int32_t field) {
         if (!recording->File_open()) recording->Open_File(make_recording("entry.qd2"));
-        window.Set_Heat_Labels(heat, "Heat " + heat);
+        click_heat(window, heat, "Heat " + heat, " 10:00:00");
         window.Show_Marathon_Times(" 10:31:43,19", " 10:00:00", elapsed);
         view.texts["Text_kanoe_num"] = competitor;
         main_window->slider_value = field;
         main_window->Slider_play_Scroll();
         main_window->calls.clear();
         window.Command_XML_Click();
+    }
+    // A click on a heat in the heat table: its row holds it and it is the time entry's heat.
+    void click_heat(Frm_Kelvaron_Marathon_settime_Model& window, const std::string& heat, const std::string& name,
+                    const std::string& start) {
+        heat_rows.hold(0, heat, name, start);
+        window.Clear_Selected_Heat();
+        window.Set_Heat_Labels(heat, name);
     }
     void set_time(const std::string& heat, const std::string& competitor, const std::string& elapsed, int32_t field) {
         enter(*model, heat, competitor, elapsed, field);
@@ -70,6 +77,7 @@ protected:
     std::string entries() const { return view.texts.at("Label_num_competitors"); }
 
     Settime_View view;
+    Heat_Rows heat_rows;
     Dual_Entry_Dialog dialog;
     std::optional<Recording_Main_Window> main_window;
     std::optional<Frm_Kelvaron_Marathon_settime_Model> model;
@@ -105,7 +113,7 @@ TEST_F(SettimeTest, AnExistingResultFileIsLoadedWithItsEntriesAndRaceInformation
     set_time("8", "3", " 15:00,00", 20);
     const std::string stored = result_text();
 
-    Frm_Kelvaron_Marathon_settime_Model restarted(view, *recording, *main_window, dialog);
+    Frm_Kelvaron_Marathon_settime_Model restarted(view, *recording, *main_window, heat_rows, dialog);
     recording->Open_File(make_recording("other.qd2"));
     dialogs.answer_message("Loaded existing Marathon results file\r\n2 Competitor entries", platform::vbOK);
     restarted.Form_Load();
@@ -170,7 +178,7 @@ TEST_F(SettimeTest, AResultFileThatLoadsButCannotTakeEntriesIsMovedAsideAndANewO
             .answer_message("The marathon result file " + file.why + " and was moved to:\r\n" + aside + file.reason,
                             platform::vbOK)
             .answer_message("Created a new Marathon result file", platform::vbOK);
-        Frm_Kelvaron_Marathon_settime_Model window(view, *recording, *main_window, dialog);
+        Frm_Kelvaron_Marathon_settime_Model window(view, *recording, *main_window, heat_rows, dialog);
         window.Form_Load();
         EXPECT_EQ(Read_File_Bytes(aside), file.bytes);
         // The operator records the next competitor in the new file.
@@ -240,22 +248,39 @@ TEST_F(SettimeTest, AnEntryRecordsHeatCompetitorElapsedTimeVideoFileAndField) {
     EXPECT_EQ(frame, 11);
 }
 
-TEST_F(SettimeTest, AnEntryNeedsACompetitorNumberAndBlanksAreOne) {
+// Blanks around a competitor's number are no part of it: " 12", "12 " and "12" are one boat, whose
+// second entry meets the duplicate dialog; blanks alone are no number; leading zeros stay.
+TEST_F(SettimeTest, ACompetitorNumberIsTheTypedTextWithoutTheBlanksAroundIt) {
     load_new();
-    dialogs.answer_message("No competitor entered!", platform::vbOK);
-    set_time("7", "", " 31:43,39", 11);
-    EXPECT_EQ(entries(), "0 entries");
-    set_time("7", "  ", " 31:43,39", 11);
-    EXPECT_EQ(entries(), "1 entries");
-    EXPECT_THAT(result_text(), HasSubstr("<competitor nbr=\"  \">"));
+    const struct {
+        const char* typed;
+        const char* stored;  // none: refused
+        bool duplicate;
+    } numbers[] = {
+        {"", nullptr, false},      {"   ", nullptr, false}, {" \t ", nullptr, false}, {" 12", "12", false},
+        {"12 ", "12", true},       {"12", "12", true},      {"012", "012", false},     {"\t012  ", "012", true},
+    };
+    int stored = 0, showings = 0;
+    for (const auto& number : numbers) {
+        SCOPED_TRACE(std::string("\"") + number.typed + "\"");
+        if (!number.stored) dialogs.answer_message("No competitor entered!", platform::vbOK);
+        set_time("7", number.typed, " 31:43,39", 11);
+        if (number.stored && !number.duplicate) ++stored;
+        if (number.duplicate) ++showings;
+        EXPECT_EQ(entries(), std::to_string(stored) + " entries");
+        EXPECT_EQ(dialog.showings, showings);
+    }
+    EXPECT_THAT(result_text(), HasSubstr("<competitor nbr=\"12\">"));
+    EXPECT_THAT(result_text(), HasSubstr("<competitor nbr=\"012\">"));
 }
 
 TEST_F(SettimeTest, AHeatKeepsTheNameAndStartOfItsFirstEntry) {
     load_new();
     set_time("7", "12", " 31:43,39", 11);
-    view.texts["Lbl_heatname"] = "Renamed";
+    // The heat's row renamed and its start mended: the field display counts from the new start.
+    heat_rows.hold(0, "7", "Renamed", "10:05:00");
+    model->Show_Marathon_Times(" 10:31:43,19", "10:05:00", " 26:43,39");
     view.texts["Text_kanoe_num"] = "13";
-    view.texts["Label_starttime"] = "10:05:00";
     model->Command_XML_Click();
     EXPECT_THAT(result_text(), HasSubstr("<heat id=\"7\" name=\"Heat 7\" start_time=\"10:00:00\"/>"));
     EXPECT_EQ(entries(), "2 entries");
@@ -360,10 +385,10 @@ TEST_F(SettimeTest, NoEntryGoesToAHeatThatNoClickInTheHeatTableNamed) {
     EXPECT_EQ(entries(), "0 entries");
 }
 
-// An entry is stored only with all it records: a heat with a number, an open recording and the
-// elapsed time the field display counted for that heat from its own start. Otherwise every way
-// of storing it says what is missing and where to mend it, and stores nothing; once mended, the
-// next press stores the entry.
+// An entry is stored only with all it records: a competitor's number, a heat with a number no
+// other row holds, an open recording and the elapsed time the field display counted for that heat
+// from its own start, in a field not before it. Otherwise every way of storing it says what is
+// missing and where to mend it, and stores nothing; once mended, the next press stores the entry.
 TEST_F(SettimeTest, AnEntryIsStoredOnlyForANumberedHeatFromARecordingWithTheHeatsOwnElapsedTime) {
     std::filesystem::create_directories(Data_Folder);
     const std::string path = make_recording("heat.qd2");
@@ -381,7 +406,11 @@ TEST_F(SettimeTest, AnEntryIsStoredOnlyForANumberedHeatFromARecordingWithTheHeat
         const char* heat;
         std::vector<std::string> times;  // heat time, start time, elapsed as the field display shows them
         std::string said;
+        const char* competitor = "12";
+        int16_t other_row_with_number = -1;
     } cases[] = {
+        {"a competitor of blanks only", true, "9", {" 10:31:43,19", "10:00:00", " 31:43,19"}, "No competitor entered!",
+         " \t "},
         {"a heat without number", true, " ", {" 10:31:43,19", "10:00:00", " 31:43,19"},
          "The selected heat has no heat number! Type it in the heat's number box in the heat table, then click that "
          "box."},
@@ -391,6 +420,13 @@ TEST_F(SettimeTest, AnEntryIsStoredOnlyForANumberedHeatFromARecordingWithTheHeat
         {"a start that is no time of day", true, "9", {" 10:31:43,19", "9.30", ""}, no_start},
         {"a field without time of day", true, "9", {"", "10:00:00", ""},
          "The field shown has no time of day, so heat 9 has no elapsed time in it."},
+        {"a number two rows hold", true, "9", {" 10:31:43,19", "10:00:00", " 31:43,19"},
+         "Heat number 9 is held by rows 1 and 5 of the heat table! Give each heat its own number, then click the "
+         "competitor's heat.",
+         "12", 4},
+        {"a field before the heat's start", true, "9", {" 10:29:59,84", "10:30:00", "-00:00,16"},
+         "The field shown (10:29:59,84) is before the start of heat 9 (10:30:00)! Click the competitor's heat in the "
+         "heat table, or mend the heat's start time."},
     };
     const struct {
         const char* what;
@@ -404,9 +440,11 @@ TEST_F(SettimeTest, AnEntryIsStoredOnlyForANumberedHeatFromARecordingWithTheHeat
     for (const auto& refused : cases) {
         if (refused.recording_open) recording->Open_File(path);
         else recording->Close_File();
-        model->Clear_Selected_Heat();
+        click_heat(*model, refused.heat, "K1 Men", refused.times[1]);
         model->Show_Marathon_Times(refused.times[0], refused.times[1], refused.times[2]);
-        model->Set_Heat_Labels(refused.heat, "K1 Men");
+        view.texts["Text_kanoe_num"] = refused.competitor;
+        if (refused.other_row_with_number >= 0)
+            heat_rows.rows.at(static_cast<size_t>(refused.other_row_with_number)).number = refused.heat;
         for (const auto& way : ways) {
             SCOPED_TRACE(std::string(refused.what) + ", " + way.what);
             const bool no_file_open = way.says_no_file_open && !refused.recording_open;
@@ -415,10 +453,13 @@ TEST_F(SettimeTest, AnEntryIsStoredOnlyForANumberedHeatFromARecordingWithTheHeat
             EXPECT_EQ(stored(), before);
             EXPECT_EQ(view.texts.at("Label_elapsed"), refused.times[2]);
         }
+        if (refused.other_row_with_number >= 0)
+            heat_rows.rows.at(static_cast<size_t>(refused.other_row_with_number)).number.clear();
     }
     EXPECT_EQ(entries(), "0 entries");
 
     // The start typed in, the field display shows the heat's elapsed time and the press stores it.
+    click_heat(*model, "9", "K1 Men", "10:00:00");
     model->Show_Marathon_Times(" 10:31:43,19", "10:00:00", " 31:43,19");
     model->Command_XML_Click();
     EXPECT_EQ(entries(), "1 entries");
@@ -530,41 +571,97 @@ TEST_F(DuplicateTest, ShowEarlierEntryOpensItsRecordingAtItsFieldAndShowCurrentC
     EXPECT_EQ(recording->File_name(), second_recording);
 }
 
-TEST_F(DuplicateTest, TheButtonsKeepTheirStateAfterHidingButNotAfterTheCloseBox) {
-    dialog.while_shown = [](frm_dualentry_Model& shown) {
-        shown.Command_show_old_Click();
-        shown.CancelButton_Click();  // the earlier entry stays on display
+// However the dialog ends after a look at the earlier entry, the position where "Set time" was
+// pressed is shown again and the next showing starts with only "Show earlier entry" enabled; an
+// override stores that position, not the earlier entry's.
+TEST_F(DuplicateTest, EveryWayTheDialogEndsComesBackToWhereSetTimeWasPressed) {
+    const struct {
+        const char* way;
+        void (frm_dualentry_Model::*end)();
+        bool replaces;
+    } ways[] = {
+        {"Do nothing", &frm_dualentry_Model::CancelButton_Click, false},
+        {"the close box", &frm_dualentry_Model::Unload, false},
+        {"Override old entry", &frm_dualentry_Model::Override_Click, true},
     };
-    set_time("7", "12", " 35:00,00", 25);
-    EXPECT_EQ(recording->File_name(), first_recording);
-    EXPECT_FALSE(dialog.enabled.at("Command_show_old"));
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        dialog.while_shown = [&](frm_dualentry_Model& shown) {
+            EXPECT_TRUE(dialog.enabled.at("Command_show_old"));
+            EXPECT_FALSE(dialog.enabled.at("Command_show_current"));
+            shown.Command_show_old_Click();
+            EXPECT_EQ(recording->File_name(), first_recording);
+            if (way.replaces) dialogs.answer_message("New result saved", platform::vbOK);
+            (shown.*way.end)();
+        };
+        set_time("7", "12", " 35:00,00", 25);
+        EXPECT_TRUE(dialog.hidden);
+        EXPECT_EQ(recording->File_name(), second_recording);
+        EXPECT_EQ(main_window->slider_value, 25);
+        EXPECT_TRUE(dialog.enabled.at("Command_show_old"));
+        EXPECT_FALSE(dialog.enabled.at("Command_show_current"));
+    }
+    EXPECT_THAT(result_text(), HasSubstr("<competitor nbr=\"12\"><elapsed_time> 35:00,00</elapsed_time><video_file>" +
+                                         second_recording + "</video_file><video_frame>0025</video_frame>"));
+    EXPECT_EQ(entries(), "1 entries");
 
-    // The close box comes back to the current position and starts the next showing afresh.
+    // Without a look at the earlier entry, the dialog's end moves nothing.
     dialog.while_shown = [](frm_dualentry_Model& shown) { shown.Unload(); };
-    set_time("7", "12", " 35:00,00", 25);
-    EXPECT_EQ(recording->File_name(), second_recording);
-    EXPECT_TRUE(dialog.enabled.at("Command_show_old"));
-    EXPECT_FALSE(dialog.enabled.at("Command_show_current"));
-
-    // Without a look at the earlier entry, the close box changes nothing.
     main_window->calls.clear();
     set_time("7", "12", " 35:00,00", 25);
     EXPECT_THAT(main_window->calls, ElementsAre("focus"));
 }
 
-TEST_F(DuplicateTest, AnEarlierRecordingThatIsGoneGetsTheOpeningsMessageAndTheWayBack) {
+// The earlier entry's recording is gone: "Show earlier entry" says so and leaves the position
+// where "Set time" was pressed shown, untouched, and the override stores that position.
+TEST_F(DuplicateTest, AnEarlierRecordingThatIsGoneIsSaidAndTheOverrideStoresTheSetTimePosition) {
     std::filesystem::remove(first_recording);
-    dialogs.answer_message("File does not exist!", platform::vbOK);
+    dialogs.answer_message("File does not exist!", platform::vbOK).answer_message("New result saved", platform::vbOK);
     dialog.while_shown = [&](frm_dualentry_Model& shown) {
         shown.Command_show_old_Click();
-        EXPECT_FALSE(recording->File_open());
-        EXPECT_TRUE(dialog.enabled.at("Command_show_current"));
-        shown.Command_show_current_Click();
-        shown.CancelButton_Click();
+        EXPECT_THAT(main_window->calls, ElementsAre("focus", "slider 25", "scroll"));
+        EXPECT_EQ(recording->File_name(), second_recording);
+        EXPECT_EQ(main_window->slider_value, 25);
+        EXPECT_TRUE(dialog.enabled.at("Command_show_old"));
+        EXPECT_FALSE(dialog.enabled.at("Command_show_current"));
+        shown.Override_Click();
     };
     set_time("7", "12", " 35:00,00", 25);
-    EXPECT_EQ(recording->File_name(), second_recording);
-    EXPECT_EQ(main_window->slider_value, 25);
+    EXPECT_THAT(result_text(), HasSubstr("<competitor nbr=\"12\"><elapsed_time> 35:00,00</elapsed_time><video_file>" +
+                                         second_recording + "</video_file><video_frame>0025</video_frame>"));
+}
+
+// The duplicate test passes over an entry it cannot read; the override replaces the entry the
+// dialog showed, that one alone.
+TEST_F(DuplicateTest, TheOverrideReplacesTheEntryTheDialogShowedAndNoOther) {
+    model->Result_Doc.Create_Competitor_Node("7", "30", "30:00,00", "", "", first_recording, "many");
+    model->Result_Doc.Create_Competitor_Node("7", "30", "31:00,00", "", "", first_recording, "0012");
+    ASSERT_TRUE(model->Result_Doc.Serialize());
+    dialog.while_shown = [](frm_dualentry_Model& shown) { shown.Override_Click(); };
+    dialogs.answer_message("New result saved", platform::vbOK);
+    set_time("7", "30", " 35:00,00", 25);
+    EXPECT_EQ(model->Earlier_Video_Frame, 12);
+    EXPECT_THAT(result_text(),
+                HasSubstr("<competitor nbr=\"30\"><elapsed_time>30:00,00</elapsed_time><video_file>" + first_recording +
+                          "</video_file><video_frame>many</video_frame></competitor>\r\n<competitor nbr=\"30\">"
+                          "<elapsed_time> 35:00,00</elapsed_time><video_file>" + second_recording +
+                          "</video_file><video_frame>0025</video_frame></competitor>"));
+}
+
+// An override is stored only where "Set time" would store it: refused in the same words, it
+// changes nothing and is not reported as saved.
+TEST_F(DuplicateTest, AnOverrideIsRefusedWhereSetTimeWouldBe) {
+    const std::string stored = result_text();
+    dialog.while_shown = [&](frm_dualentry_Model& shown) {
+        recording->Close_File();
+        dialogs.answer_message(
+            "No recording open! Open the heat's recording (File > Open) and step to the competitor's field.",
+            platform::vbOK);
+        shown.Override_Click();
+    };
+    set_time("7", "12", " 35:00,00", 25);
+    EXPECT_TRUE(dialog.hidden);
+    EXPECT_EQ(result_text(), stored);
 }
 
 TEST_F(DuplicateTest, TheEarlierEntryOfTheShownRecordingIsShownWithoutOpeningItAgain) {
@@ -574,7 +671,7 @@ TEST_F(DuplicateTest, TheEarlierEntryOfTheShownRecordingIsShownWithoutOpeningItA
         shown.CancelButton_Click();
     };
     set_time("7", "12", " 35:00,00", 25);
-    EXPECT_THAT(main_window->calls, ElementsAre("focus", "slider 11", "scroll"));
+    EXPECT_THAT(main_window->calls, ElementsAre("focus", "slider 11", "scroll", "slider 25", "scroll"));
 }
 
 TEST_F(DuplicateTest, WhileTheProgramIsExitingTheWayBackDoesNothing) {
@@ -692,7 +789,7 @@ protected:
     }
     // The operator's entry as "Set time" would find it, without pressing it.
     void show_entry(Frm_Kelvaron_Marathon_settime_Model& window, const std::string& competitor, int32_t field) {
-        window.Set_Heat_Labels("3", "Final");
+        click_heat(window, "3", "Final", "13:52:57");
         window.Show_Marathon_Times("14:05:00,00", "13:52:57", "00:12:03,45");
         view.texts["Text_kanoe_num"] = competitor;
         main_window->slider_value = field;
@@ -730,7 +827,7 @@ TEST_F(OlderSettimeTest, TheOlderDocumentTakesTheSharedEventAndKeepsEarlierRuns)
     EXPECT_THAT(Read_File_Bytes(Marathon_Results_XML),
                 HasSubstr("<Marathon_results Event=\"Lake Marathon\" File_initiated_at=\"2010-04-18 14:05:09\""));
     // The next run's window: its first entry goes beside the earlier one.
-    Frm_Kelvaron_Marathon_settime_Model next(view, *recording, *main_window, dialog);
+    Frm_Kelvaron_Marathon_settime_Model next(view, *recording, *main_window, heat_rows, dialog);
     show_entry(next, "17", 9900);
     next.Add_Marathon_Result();
     const std::string text = Read_File_Bytes(Marathon_Results_XML);

@@ -10,8 +10,11 @@
 #include "recording_writer_files.h"
 
 #include "platform/file_writes.h"
+#include "platform/seam.h"
 
+#include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <sys/resource.h>
 
 namespace kv::test {
@@ -272,10 +275,11 @@ TEST_F(WriterTest, HeaderThatNoLongerFitsIsRefusedAndTheFileStaysAsItWas) {
     cls_AVI_handler recording;
     ASSERT_TRUE(recording.Open_File(path));
     const std::string before = Read_File_Bytes(path);
+    const std::string held = recording.Event_name();
     dialogs.answer_message(refusal(path), vbOK);
     EXPECT_FALSE(recording.Event_name(std::string(99900, 'x')));
     EXPECT_EQ(Read_File_Bytes(path), before);
-    EXPECT_EQ(recording.Event_name().size(), 99900u) << "the document keeps the change";
+    EXPECT_EQ(recording.Event_name(), held) << "the document goes back to what the file holds";
 
     // Exactly full: the text and its zero bytes end where the marker begins.
     ASSERT_TRUE(recording.Event_name("y"));
@@ -317,9 +321,10 @@ TEST_F(WriterTest, ReadOnlyRecordingIsNeverWrittenAndTheCallerIsTold) {
     ASSERT_TRUE(recording.Open_File(path));
     ASSERT_TRUE(recording.Read_only());
 
-    EXPECT_FALSE(recording.Lanes_locked(true));
+    const bool held = recording.Lanes_locked();
+    EXPECT_FALSE(recording.Lanes_locked(!held));
     expect_one_report("Write_XML_header of Class Module cls_AVI_handler", errPermissionDenied);
-    EXPECT_TRUE(recording.Lanes_locked()) << "the document keeps the change";
+    EXPECT_EQ(recording.Lanes_locked(), held) << "the document goes back to what the file holds";
     EXPECT_EQ(Read_File_Bytes(path), before);
 
     recording.Close_File();
@@ -482,6 +487,72 @@ TEST_F(WriterTest, StoresIntoAFileNoLongerAtItsPathAreRefused) {
             else
                 EXPECT_FALSE(std::filesystem::exists(path));
         }
+    }
+}
+
+// ---- Changes stored at once, refused ----
+
+// The fields that the changes below touch, as one text.
+std::string Fields_Changed_At_Once(cls_AVI_handler& r) {
+    int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    r.Get_Goalline(x1, y1, x2, y2);
+    return r.Event_name() + "|" + std::to_string(r.Lane_count()) + "|" + std::to_string(r.Lanes_locked()) + "|" +
+           std::to_string(r.Stream_rotated(1)) + "|" + std::to_string(x1) + "," + std::to_string(y1) + "," +
+           std::to_string(x2) + "," + std::to_string(y2) + "|" + r.Heat_ID(1) + "|" +
+           std::to_string(r.Heat_Start_Correction(1)) + "|" + std::to_string(r.Start_local_Mill_Time(1)) + "|" +
+           std::to_string(r.Start_PC_Mill_time(1));
+}
+
+// Mend: a change written at once that the file does not take (here a full disk) goes out of the
+// header document again; the windows read what the file holds, and the next store that
+// succeeds writes nothing of it. A change kept in memory before it stays and is stored then.
+TEST_F(WriterTest, AChangeTheFileDidNotTakeIsNotStoredByALaterWrite) {
+    tools::Header_Spec header;
+    header.event_name = "Spring Regatta";
+    header.num_lanes = 6;
+    header.goal_1 = {500, 40};
+    header.goal_2 = {500, 540};
+    header.heats[0] = {.heat_id = "A1", .start_local_mill = 37800000, .start_pc_mill = 990000, .correction_mill = 40};
+    const struct {
+        const char* name;
+        std::function<bool(cls_AVI_handler&)> change;
+    } changes[] = {
+        {"Event_name", [](cls_AVI_handler& r) { return r.Event_name("Refused"); }},
+        {"Lane_count", [](cls_AVI_handler& r) { return r.Lane_count(8); }},
+        {"Lanes_locked", [](cls_AVI_handler& r) { return r.Lanes_locked(true); }},
+        {"rotated", [](cls_AVI_handler& r) { return r.rotated(true); }},
+        {"Fix_Goal_Line", [](cls_AVI_handler& r) { return r.Fix_Goal_Line(1, 2, 3, 4); }},
+        {"Update_Heat_ID", [](cls_AVI_handler& r) { return r.Update_Heat_ID(1, "B7"); }},
+        {"Heat_Start_Correction", [](cls_AVI_handler& r) { return r.Heat_Start_Correction(1, -1500); }},
+        {"Set_Multi_Start", [](cls_AVI_handler& r) { return r.Set_Multi_Start(1); }},
+        {"Clear_Multi_Start", [](cls_AVI_handler& r) { return r.Clear_Multi_Start(1); }},
+        {"a change then a write", [](cls_AVI_handler& r) {
+             return r.Store_Header_Change([&] { r.Start_PC_mill(1, 777000); });
+         }},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.name);
+        const std::string path = Write_Plain_QD(temp_path(std::string(change.name) + ".qd2"), 3, header);
+        cls_AVI_handler recording;
+        ASSERT_TRUE(recording.Open_File(path));
+        recording.Lanes_flipped(true);  // kept in memory until the next store
+        const std::string held = Fields_Changed_At_Once(recording);
+        {
+            platform::FailingFileWrites full_disk(1, ENOSPC, platform::FailingFileWrites::Mode::Fail, true);
+            platform::ScopedSeam<platform::FileWrites> seam(&full_disk);
+            EXPECT_FALSE(change.change(recording));
+        }
+        expect_one_report("Write_XML_header of Class Module cls_AVI_handler", 61);
+        EXPECT_EQ(Fields_Changed_At_Once(recording), held);
+        EXPECT_TRUE(recording.Lanes_flipped());
+
+        recording.Heat_result(1, 3, 61230);
+        ASSERT_TRUE(recording.Write_XML_header());
+        cls_AVI_handler reader;
+        ASSERT_TRUE(reader.Open_File(path));
+        EXPECT_EQ(Fields_Changed_At_Once(reader), held);
+        EXPECT_EQ(reader.Heat_result(1, 3), 61230);
+        EXPECT_TRUE(reader.Lanes_flipped());
     }
 }
 

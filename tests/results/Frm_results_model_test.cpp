@@ -283,18 +283,19 @@ TEST_F(FrmResultsModelTest, TheExportMessageNamesTheFileAndOKHidesIt) {
     EXPECT_FALSE(window.message_panel);
 }
 
-TEST_F(FrmResultsModelTest, AnExportTakesTheRowsTheHeatCaptionAndTheRecordingsHeat) {
+TEST_F(FrmResultsModelTest, AnExportTakesThePlacedBoatsTheHeatCaptionAndTheRecordingsHeat) {
     Heat_Plan heat;
     heat.heat_id = "7";
     heat.comment = "Final B";
     heat.event_name = "Autumn Cup";
+    heat.lanes = {{3, 51000, 900, 20}, {5, Status_DNS}};
     const std::string path = open_recording(heat);
+    Rank_From_File(this->heat());
     model().Form_Load();
-    window.rows[0] = {"1", "3", " 00:51,00", "+0,00"};
     window.texts["Lbl_heat"] = "7";
     const Heat_Export collected = model().Collect_Heat_Export();
-    ASSERT_EQ(collected.rows.size(), 12u);
-    EXPECT_EQ(collected.rows[0], window.rows[0]);
+    EXPECT_THAT(collected.rows, ElementsAre(Result_Row{"1", "3", " 00:51,00", "+0,00"}, Result_Row{"2", "5", "DNS", ""}));
+    EXPECT_EQ(std::vector<Result_Row>(window.rows.begin(), window.rows.begin() + 2), collected.rows);
     EXPECT_EQ(collected.heat_caption, "7");
     EXPECT_EQ(collected.event_name, "Autumn Cup");
     EXPECT_EQ(main_window.event_name, "Autumn Cup");  // the shared event name follows the open recording

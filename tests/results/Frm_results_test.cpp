@@ -9,6 +9,7 @@
 #include "support/text_helpers.h"
 #include "support/time_helpers.h"
 
+#include "heat_of_sixteen.h"
 #include "results_window_fixture.h"
 
 #include <QAction>
@@ -22,6 +23,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QDir>
 #include <gmock/gmock.h>
 
@@ -118,9 +121,11 @@ TEST_F(FrmResultsTest, TheLoadMakesTwelveBlankRowsStackedUnderRowZero) {
     Frm_results& form = this->form();
     ASSERT_EQ(form.Row_Count(), 12);
     EXPECT_EQ(form.findChildren<QLabel*>("Lbl_result_delta_time").size(), 12);
+    form.show();
     for (int i = 0; i < 12; ++i) {
-        EXPECT_EQ(form.Lbl_result_rank[i]->y(), 160 + 25 * i) << i;  // 2400 twips, then 375 apart
-        EXPECT_EQ(form.Lbl_result_time[i]->x(), 72);                  // 1080 twips
+        // 2400 twips, then 375 apart
+        EXPECT_EQ(form.Lbl_result_rank[i]->mapTo(form.centralWidget(), QPoint()).y(), 160 + 25 * i) << i;
+        EXPECT_EQ(form.Lbl_result_time[i]->x(), 72);  // 1080 twips
         EXPECT_EQ(form.Lbl_result_rank[i]->text(), "") << i;
         EXPECT_EQ(form.Lbl_result_delta_time[i]->text(), "") << i;
         EXPECT_FALSE(form.Lbl_result_lane[i]->isHidden()) << i;
@@ -132,6 +137,8 @@ TEST_F(FrmResultsTest, TheLoadMakesTwelveBlankRowsStackedUnderRowZero) {
     EXPECT_EQ(form.pos(), QPoint(833, 0));
     EXPECT_EQ(form.width(), 296);
     EXPECT_THROW(form.Set_Row(12, {}), RuntimeError);
+    EXPECT_FALSE(form.result_rows_area->verticalScrollBar()->isVisible());
+    form.hide();
 }
 
 TEST_F(FrmResultsTest, CtrlHeldAtTheLoadShowsTheDebugMenu) {
@@ -158,26 +165,73 @@ TEST_F(FrmResultsTest, AClickOnAPlaceLabelJumpsThroughTheMainWindow) {
                                         "SliderPlay_Focus"));
 }
 
-TEST_F(FrmResultsTest, AnExportWritesWhatTheRowsShow) {
+// A heat that lists more than 12 places gets a row for each, in an area that then scrolls; a
+// click on any place jumps to its finish field. Back to fewer places, the area is as designed.
+TEST_F(FrmResultsTest, EveryPlaceOfASixteenLaneHeatHasARowThatJumpsToItsField) {
+    open_recording(Heat_Of_Sixteen_Plan());
+    Frm_results& form = this->form();
+    form.show();
+    heat().Complete_Result_Array();
+    ASSERT_EQ(form.Row_Count(), 16);
+    for (int16_t i = 0; i < 16; ++i) {
+        EXPECT_EQ(form.Row(i).place, Heat_Of_Sixteen[i].place);
+        EXPECT_EQ(form.Row(i).lane, std::to_string(Heat_Of_Sixteen[i].lane));
+        EXPECT_EQ(form.Lbl_result_rank[i]->y(), 25 * i) << i;
+    }
+    EXPECT_EQ(form.Row(12), (Result_Row{"13", "9", " 1:00:00,00", "+59:18,77"}));
+    QScrollBar* scroll = form.result_rows_area->verticalScrollBar();
+    QCoreApplication::processEvents();  // the scroll bar shows once the events have run
+    EXPECT_TRUE(scroll->isVisible());
+    EXPECT_EQ(scroll->maximum(), 4 * 25);  // four rows below the twelve shown
+
+    main_calls.clear();
+    click(form.Lbl_result_rank[12]);
+    EXPECT_THAT(main_calls, ElementsAre("Set_Slider_Value(109)", "Slider_play_Scroll", "Set_Focus", "Print_Place_string(13)",
+                                        "SliderPlay_Focus"));
+    main_calls.clear();
+    click(form.Lbl_result_rank[13]);  // DSQ: no jump
+    EXPECT_THAT(main_calls, IsEmpty());
+
+    dialogs.answer_message("This will clear all stored results for this heat, are you sure?", platform::vbOK);
+    form.item_clear_all_results->trigger();
+    EXPECT_EQ(form.Row(12), Result_Row{});
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(scroll->isVisible());
+    EXPECT_TRUE(take_error_reports().empty());
+}
+
+// The time and the gap show whole, however long: a gap of an hour or more, the longest time.
+TEST_F(FrmResultsTest, TheTimeAndTheGapShowWhole) {
+    Frm_results& form = this->form();
+    for (const Result_Row& row : {Result_Row{"2", "3", " 1:02:21,73", "+1:01:40,50"},
+                                  Result_Row{"2", "3", "-23:59:59,99", "+23:59:59,99"}}) {
+        form.Set_Row(11, row);
+        EXPECT_LE(form.Lbl_result_time[11]->sizeHint().width(), form.Lbl_result_time[11]->width()) << row.time;
+        EXPECT_LE(form.Lbl_result_delta_time[11]->sizeHint().width(), form.Lbl_result_delta_time[11]->width()) << row.gap;
+    }
+    // The time ends before the gap begins.
+    EXPECT_LE(form.Lbl_result_time[11]->geometry().right(), form.Lbl_result_delta_time[11]->x());
+}
+
+TEST_F(FrmResultsTest, AnExportWritesThePlacedBoatsAsTheRowsShowThem) {
     const std::string folder = temp_path("root/export");
     QDir().mkpath(QString::fromStdString(folder));
     Write_Ini("Canoe", "export_folder", folder, Ini_file_path);
-    open_recording();
+    Heat_Plan plan;
+    plan.lanes = {{4, 41230}, {2, 41230}, {6, 42010}, {1, Status_DSQ}, {3, Status_DNS}, {5, Status_DNF}};
+    open_recording(plan);
     Rank_From_File(heat());
     Frm_results& form = this->form();
     EXPECT_EQ(form.Lbl_export_folder->text().toStdString(), folder);
     const std::vector<Result_Row> rows = {{"1", "2", " 00:41,23", "+0,00"}, {"2", "4", " 00:41,23", "+0,00"},
                                           {"3", "6", " 00:42,01", "+0,78"}, {"4", "1", "DSQ", ""},
                                           {"5", "3", "DNS", ""},            {"6", "5", "DNF", ""}};
-    for (size_t i = 0; i < rows.size(); ++i) form.Set_Row(static_cast<int16_t>(i), rows[i]);
-    form.Set_Text("Lbl_heat", "12");
+    for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(form.Row(static_cast<int16_t>(i)), rows[i]);
     form.Cmd_export->click();
 
     const std::string path = folder + "/KV_Result_Heat12.csv";
-    std::vector<Result_Row> shown = rows;
-    shown.resize(12);
     const CSV_Header header{"Spring Regatta", "12", recording().Capture_time(), Get_Computer_Name()};
-    EXPECT_EQ(Read_File_Bytes(path), Utf8_To_Latin1(Result_CSV_Text(header, shown)));
+    EXPECT_EQ(Read_File_Bytes(path), Utf8_To_Latin1(Result_CSV_Text(header, rows)));
     EXPECT_FALSE(form.Frm_export_mess->isHidden());
     // The text box shows the message's line break as a new line.
     EXPECT_EQ(form.Text_export_mess->toPlainText().toStdString(), "Exported results to file:\n" + path);

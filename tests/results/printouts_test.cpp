@@ -30,7 +30,8 @@ using ::testing::Not;
 
 constexpr int Dpi = 72;  // one pixel of the rendered page to the point: 20 twips
 
-// The heat's places reach the rows only through the test here.
+// The heat's places are the test's to set; the printed list takes them from the heat, whatever
+// the window shows.
 class No_Rows_Window final : public Heat_Results_Window {
 public:
     int16_t Shown_Row_Count() override { return 0; }
@@ -66,9 +67,11 @@ protected:
     Frm_results_Model& model() { return *model_; }
     Heat_Results& heat() { return *heat_; }
 
-    // A recording is open; the print state is the program's after its start-up.
+    // A recording is open and its heat ranked; the print state is the program's after its
+    // start-up.
     void open_heat() {
         open_recording();
+        Rank_From_File(heat());
         start_printing();
     }
     void start_printing() {
@@ -83,7 +86,8 @@ protected:
         print.Set_Print_Margins();
         print.Opt_printer_Click(1);
     }
-    // The heat's places: the goal field of each timed place, then places with `status`.
+    // The heat's places: the goal field of each timed place, then places with `status`; place
+    // p holds lane p - 1.
     void set_places(const std::vector<int32_t>& goal_fields, int32_t status = No_Time) {
         heat().Lane_all_Heats_Array_Initalize();
         int32_t place = 1;
@@ -93,6 +97,13 @@ protected:
             ++place;
         }
         for (; place <= 16; ++place) heat().Place_Results(place).Result_Time = status;
+        for (place = 1; place <= 16; ++place) heat().Place_Results(place).Lane = static_cast<int16_t>(place - 1);
+    }
+    // The heat lists these lanes with their result times, in this order, and no more.
+    void list_places(const std::vector<std::pair<int16_t, int32_t>>& places) {
+        heat().Lane_all_Heats_Array_Initalize();
+        int32_t place = 1;
+        for (const auto& [lane, time] : places) heat().Place_Results(place++) = {lane, time, 0, 0};
     }
     std::string last_pdf() {
         EXPECT_FALSE(printers.jobs().empty());
@@ -138,19 +149,17 @@ TEST_F(PrintoutsTest, EveryPrintCommandWithoutARecordingSaysNoFileOpenAndPrintsN
     EXPECT_TRUE(take_error_reports().empty());
 }
 
-TEST_F(PrintoutsTest, TheResultListPrintsTheRowsAsShownWithStatusWordsInCourierColumns) {
+TEST_F(PrintoutsTest, TheResultListPrintsThePlacedBoatsAsTheRowsShowThemWithStatusWordsInCourierColumns) {
     open_heat();
     use_pdf_printer();
     main_window.event_name = "\xC3\x85re Kanotfestival";  // "Åre ..."
-    window.rows = {{"1", "4", "1:02,35", "+0,00"}, {"2", "15", "1:03,10", "+0,75"}, {"3", "1", "DSQ", ""},
-                   {"4", "3", "DNF", ""},          {"5", "5", "DNS", ""}};
-    window.rows.resize(12);
+    list_places({{4, 62350}, {15, 63100}, {1, Status_DSQ}, {3, Status_DNF}, {5, Status_DNS}});
     model().item_print_results_Click();
 
     const std::string pdf = last_pdf();
     const std::vector<std::string> lines = Pdf_Text_Lines(pdf);
-    for (const char* line : {"Results for Heat: 12", "Place Lane Time Diff.", "1 4 1:02,35 +0,00", "2 15 1:03,10 +0,75",
-                             "3 1 Disqualified", "4 3 Did not finish", "5 5 Did not start"})
+    for (const char* line : {"Results for Heat: 12", "Place Lane Time Diff.", "1 4 01:02,35 +0,00",
+                             "2 15 01:03,10 +0,75", "3 1 Disqualified", "4 3 Did not finish", "5 5 Did not start"})
         EXPECT_TRUE(Has_Line(lines, line)) << line;
     // The job carries the event name with its Swedish letters folded; the page does not show it.
     EXPECT_THAT(lines, Not(Contains(::testing::HasSubstr("Kanotfestival"))));
@@ -180,7 +189,7 @@ TEST_F(PrintoutsTest, WithoutFilledRowsTheListIsTheTitleAndTheHeader) {
 
 TEST_F(PrintoutsTest, APreviewJobShowsThePageInThePreviewWindowAndKeepsItsTitle) {
     open_heat();
-    window.rows[0] = {"1", "4", "1:02,35", "+0,00"};
+    list_places({{4, 62350}});
     model().item_print_results_Click();
     Form_LCS_preview& preview = print.Print_Preview_Window();
     EXPECT_TRUE(preview.isVisible());
@@ -198,8 +207,6 @@ TEST_F(PrintoutsTest, ThePictureSeriesPrintsEachPlacedBoatsFinishFieldInPlaceOrd
     open_heat();
     use_pdf_printer();
     set_places({21, 20, 23}, Status_DSQ);
-    window.rows = {{"1", "2", "0:41,00", "+0,00"}, {"2", "4", "0:41,00", "+0,00"}, {"3", "6", "0:41,78", "+0,78"}};
-    window.rows.resize(12);
     const uint64_t slept = clock.slept();
     model().Print_Results(true);
 
@@ -216,7 +223,7 @@ TEST_F(PrintoutsTest, ThePictureSeriesPrintsEachPlacedBoatsFinishFieldInPlaceOrd
     const QImage page = Render_Pdf_Page(last_pdf(), Dpi);
     ASSERT_FALSE(page.isNull());
     const double top = model().Y_Pos_After_Results, left = print.Print_Margin_Left;
-    EXPECT_NEAR(top, list_end(3), 1.0);
+    EXPECT_NEAR(top, list_end(16), 1.0);  // three times and thirteen DSQ
     const int32_t goals[] = {21, 20, 23};
     for (int column = 0; column < 3; ++column) {
         const double x = left + column * 3571;
@@ -229,7 +236,7 @@ TEST_F(PrintoutsTest, ThePictureSeriesPrintsEachPlacedBoatsFinishFieldInPlaceOrd
     }
     EXPECT_EQ(page.pixelColor(Twips_Pixel(left + 1000, top + 2551 + 60, Dpi)), QColor(Qt::white));
     const std::vector<std::string> lines = Pdf_Text_Lines(last_pdf());
-    EXPECT_TRUE(Has_Line(lines, "3 6 0:41,78 +0,78"));
+    EXPECT_TRUE(Has_Line(lines, "3 2 00:40,30 +0,20"));
 }
 
 TEST_F(PrintoutsTest, NinePlacedBoatsTakeFiveColumnsOfPicturesThatDoNotOverlap) {
