@@ -13,6 +13,7 @@
 #include "support/errors.h"
 #include "support/globals.h"
 #include "support/helpers.h"
+#include "support/paths.h"
 #include "support/settings.h"
 #include "support/startup.h"
 #include "support/trace.h"
@@ -92,7 +93,10 @@ bool Finish_Window_Model::Startup_Steps(const std::string& command_line, const P
     if (watch.ended()) return true;
     Trace_Line("*after Eval_Codecs");
     Overlay_Key_Color = Overlay_Key_Grey;
-    if (!platform::instance_guard().claim_single_instance()) {
+    // Two programs on one data folder, each from its own session, would each write its whole
+    // result and heat files over the other's: the second is refused as in one session.
+    platform::InstanceGuard& instances = platform::instance_guard();
+    if (!instances.claim_single_instance() || !instances.claim_data_folder(Root_Folder())) {
         MsgBox("An instance of this program already running...", platform::vbOKOnly);
         platform::program_end().end_now(0);
         return true;

@@ -90,7 +90,9 @@ public:
     void Select_Heat(int16_t heat, bool selected);
     void Copy_XML_file();
     void Create_Marathon_file();
-    void Save_Marathon_File();
+    // Saves the heat file whole. A save that fails is reported (once, while saves keep failing)
+    // and leaves the document and the rows as the file holds them; false then.
+    bool Save_Marathon_File();
     void Load_Marathon_file();
     void load_FO_data_folder();
     void Load_Form_Data();
@@ -137,6 +139,9 @@ private:
     // when it does not load; the table then holds no heat file.
     bool Take_Heat_File();
     void Save_If_Present();
+    // The document and the rows as the heat file holds them, after a save that failed; filling
+    // the rows saves nothing.
+    void Show_Stored_Heat_File();
     // An edit of the number or name of the heat the time entry works on shows there at once, as
     // a click on the row would.
     void Show_Edited_Heat(int16_t row);
@@ -150,6 +155,9 @@ private:
     Marathon_Time_Entry_Window& time_entry_;
     int16_t last_Selected_Heat_ = 0;
     std::unique_ptr<Loaded_Form_Registration> registration_;
+    // The last save of the heat file failed and was reported.
+    bool save_failure_told_ = false;
+    bool showing_stored_file_ = false;
 };
 
 }  // namespace kv

@@ -9,6 +9,7 @@
 #include "support/globals.h"
 #include "support/helpers.h"
 #include "support/text_codec.h"
+#include "support/trace.h"
 
 #include <functional>
 
@@ -71,16 +72,53 @@ void Form_Kelvaron_marathon_Model::Create_Marathon_file() {
         Create_Kelvaron_Marathon_File();
         Marathon_File_Present = true;
         Marathon_Doc.Set_Event_Name(window_.Text("Text_racename"));
-        Save_Marathon_File();
+        // Not saved: the table shows the heat file as it was, or none.
+        if (!Save_Marathon_File()) return;
         Load_Marathon_file();
         Load_Form_Data();
     });
 }
 
-void Form_Kelvaron_marathon_Model::Save_Marathon_File() {
-    guarded("Save_Marathon_File of Form Form_Kelvaron_marathon", [&] {
+bool Form_Kelvaron_marathon_Model::Save_Marathon_File() {
+    // The rows are being filled from the file itself: there is nothing of theirs to save.
+    if (showing_stored_file_) return true;
+    bool saved = false;
+    const auto save = [&] {
         if (Char_Count(Marathon_Doc.Text()) > Shortest_Saved_Text) Marathon_Doc.Save(Marathon_File);
-    });
+        saved = true;
+    };
+    if (!save_failure_told_) {
+        guarded("Save_Marathon_File of Form Form_Kelvaron_marathon", save);
+    } else {
+        // Every keystroke in a start box saves: a save that keeps failing (a full disk) is said
+        // once, until one succeeds again.
+        try {
+            save();
+        } catch (const std::exception& failure) {
+            Trace_Line("*Save_Marathon_File failed again: " + std::string(failure.what()));
+        }
+    }
+    save_failure_told_ = !saved;
+    if (!saved) Show_Stored_Heat_File();
+    return saved;
+}
+
+void Form_Kelvaron_marathon_Model::Show_Stored_Heat_File() {
+    // A heat file that was never saved leaves the table as without one.
+    if (!FileExists(Marathon_File)) {
+        Marathon_Doc.Clear();
+        Marathon_File_Present = false;
+        return;
+    }
+    Load_Marathon_file();
+    showing_stored_file_ = true;
+    try {
+        Load_Form_Data();
+    } catch (...) {
+        showing_stored_file_ = false;
+        throw;
+    }
+    showing_stored_file_ = false;
 }
 
 void Form_Kelvaron_marathon_Model::Load_Marathon_file() {

@@ -68,8 +68,10 @@ void Frm_Kelvaron_Marathon_settime_Model::Back_To_Stored_File() {
 void Frm_Kelvaron_Marathon_settime_Model::Command_close_Click() {
     Result_Doc.lastFile("true");
     if (!Result_Doc.Serialize()) {
-        // The save has said why; the file stays open.
-        Result_Doc.lastFile("false");
+        // The save has said why (a full disk, say); the file stays open with every entry, and
+        // the document as the file holds it.
+        Back_To_Stored_File();
+        Update_Num_Entries();
         return;
     }
     const std::string archive = Free_File_Name(Marathon_Archive_File(platform::clock().now()));
@@ -79,12 +81,14 @@ void Frm_Kelvaron_Marathon_settime_Model::Command_close_Click() {
         // The open file stays the open one, with every entry, and is not marked as the last.
         const RuntimeError error = As_Runtime_Error(std::current_exception());
         Result_Doc.lastFile("false");
-        Result_Doc.Serialize();
+        if (!Result_Doc.Serialize()) Back_To_Stored_File();
         MsgBox("The result file could not be moved to " + archive + ":\r\n" + error.description() +
                "\r\nIt stays open.");
         return;
     }
-    Initialize_Result_File();
+    // The archive is whole; a new file that cannot be saved yet (said by the save) is none, and
+    // the next entry makes it.
+    if (!Initialize_Result_File()) Back_To_Stored_File();
     Update_Num_Entries();
     MsgBox("The result file is now closed");
 }

@@ -1,7 +1,9 @@
 #include "platform/file_copy.h"
 
+#include "platform/whole_file_write.h"
+
 #include <QFile>
-#include <QSaveFile>
+#include <string_view>
 #include <vector>
 
 namespace kv::platform {
@@ -14,8 +16,8 @@ bool Copy_File_With_Progress(const std::string& source, const std::string& desti
                              const Copy_Progress_Routine& progress) {
     QFile from(QString::fromStdString(source));
     if (!from.open(QIODevice::ReadOnly)) return false;
-    QSaveFile to(QString::fromStdString(destination));
-    if (!to.open(QIODevice::WriteOnly)) return false;
+    Whole_File_Writer to(destination);
+    if (to.error() != 0) return false;
     const qint64 total = from.size();
     qint64 copied = 0;
     const auto go_on = [&] { return !progress || progress(total, copied) == Copy_Progress::Continue; };
@@ -25,7 +27,7 @@ bool Copy_File_With_Progress(const std::string& source, const std::string& desti
         const qint64 read = from.read(block.data(), Block_Bytes);
         if (read < 0) return false;
         if (read == 0) break;
-        if (to.write(block.data(), read) != read) return false;
+        if (!to.write(std::string_view(block.data(), static_cast<size_t>(read)))) return false;
         copied += read;
         if (!go_on()) return false;
     }

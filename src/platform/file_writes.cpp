@@ -4,10 +4,20 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace kv::platform {
+
+int FileWrites::close(int fd) { return ::close(fd); }
+
+int FileWrites::rename(const char* from, const char* to) { return std::rename(from, to); }
+
+int FileWrites::exchange(const char* a, const char* b) {
+    return ::renameat2(AT_FDCWD, a, AT_FDCWD, b, RENAME_EXCHANGE);
+}
+
 namespace {
 
 class SystemFileWrites final : public FileWrites {
@@ -60,6 +70,27 @@ int FailingFileWrites::reserve(int fd, off_t offset, off_t count) {
 int FailingFileWrites::remove(const char* path) {
     if (fails_now()) return -1;
     return FileWrites::real().remove(path);
+}
+
+int FailingFileWrites::close(int fd) {
+    if (fails_now()) {
+        // The descriptor goes all the same, as the system releases it on a failed close.
+        const int error = errno;
+        FileWrites::real().close(fd);
+        errno = error;
+        return -1;
+    }
+    return FileWrites::real().close(fd);
+}
+
+int FailingFileWrites::rename(const char* from, const char* to) {
+    if (fails_now()) return -1;
+    return FileWrites::real().rename(from, to);
+}
+
+int FailingFileWrites::exchange(const char* a, const char* b) {
+    if (fails_now()) return -1;
+    return FileWrites::real().exchange(a, b);
 }
 
 }  // namespace kv::platform

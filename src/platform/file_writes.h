@@ -1,9 +1,9 @@
 #pragma once
 // The system calls that change a file's content on disk: writing at an offset, pushing written
-// bytes to the disk, reserving room for bytes still to be written, and removing a file whose
-// removal matters (a rewrite's journal). Tests put a stand-in here that fails (or kills the
-// process at) the n-th of these calls, so that every point at which a write can break off is
-// tried.
+// bytes to the disk, reserving room for bytes still to be written, removing a file whose
+// removal matters (a rewrite's journal), closing a written file, and giving a file its name.
+// Tests put a stand-in here that fails (or kills the process at) the n-th of these calls, so
+// that every point at which a write can break off is tried.
 //
 // Each call answers as the system call does: the count written or -1, 0 or -1, with errno set.
 #include <cstddef>
@@ -21,6 +21,14 @@ public:
     // are written there); EOPNOTSUPP where the file system cannot.
     virtual int reserve(int fd, off_t offset, off_t count) = 0;
     virtual int remove(const char* path) = 0;
+    // Closes a file that was written: some file systems report a failed write only here. The
+    // descriptor is released whatever the answer.
+    virtual int close(int fd);
+    // Renames `from` to `to`, replacing a file of that name.
+    virtual int rename(const char* from, const char* to);
+    // Swaps the files of two existing names in one step; EINVAL (or ENOSYS, EOPNOTSUPP) where
+    // the file system cannot.
+    virtual int exchange(const char* a, const char* b);
 
     static FileWrites& real();
 };
@@ -47,6 +55,9 @@ public:
     int sync(int fd) override;
     int reserve(int fd, off_t offset, off_t count) override;
     int remove(const char* path) override;
+    int close(int fd) override;
+    int rename(const char* from, const char* to) override;
+    int exchange(const char* a, const char* b) override;
     // Calls made so far, the failed ones included.
     int64_t calls() const { return calls_; }
     bool failed() const { return failures_ > 0; }

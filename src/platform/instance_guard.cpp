@@ -5,7 +5,11 @@
 
 #include <QDir>
 #include <QLockFile>
+#include <cerrno>
+#include <fcntl.h>
 #include <string>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace kv::platform {
 
@@ -17,13 +21,30 @@ LockFileInstanceGuard::LockFileInstanceGuard(std::string lock_path) : lock_path_
     }
 }
 
-LockFileInstanceGuard::~LockFileInstanceGuard() = default;
+LockFileInstanceGuard::~LockFileInstanceGuard() {
+    if (folder_fd_ >= 0) ::close(folder_fd_);
+}
 
 bool LockFileInstanceGuard::claim_single_instance() {
     if (lock_ && lock_->isLocked()) return true;
     lock_ = std::make_unique<QLockFile>(QString::fromStdString(lock_path_));
     lock_->setStaleLockTime(0);  // a lock left by a crashed run is recognised by its process id
     return lock_->tryLock(0);
+}
+
+bool LockFileInstanceGuard::claim_data_folder(const std::string& folder) {
+    if (folder_fd_ >= 0) return true;
+    // The lock belongs to the folder, not to the path: another path to it (a link, another
+    // mount of it) meets the same lock.
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return true;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return error != EWOULDBLOCK;
+    }
+    folder_fd_ = fd;
+    return true;
 }
 
 InstanceGuard& InstanceGuard::real() {

@@ -1,13 +1,13 @@
 #include "platform/registry.h"
 
 #include "platform/seam.h"
+#include "platform/whole_file_write.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 extern "C" {
@@ -254,10 +254,8 @@ bool FileRegistry::save() const {
         }
         keys.insert(QString::fromStdString(key.path), values);
     }
-    QSaveFile file(QString::fromStdString(path_));
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(QJsonDocument(keys).toJson());
-    return file.commit();
+    const QByteArray bytes = QJsonDocument(keys).toJson();
+    return Write_Whole_File(path_, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size()))) == 0;
 }
 
 template <class Change>

@@ -65,42 +65,67 @@ Binary_File Create_Journal_Part(const std::string& part, const std::string& jour
 void Write_Journal(const std::string& journal_path, const Rewrite_Journal& journal) {
     const std::string part = Part_Path(journal_path);
     Remove_Quietly(part);
+    bool named = false;
     try {
         const std::string bytes = Encode_Rewrite_Journal(journal);
         Binary_File out = Create_Journal_Part(part, journal_path);
         out.write_at(0, bytes.data(), bytes.size());
         out.flush();
         out.close();
-        std::error_code error;
-        std::filesystem::rename(part, journal_path, error);
-        if (error) Raise(errPathFileAccess, "The rewrite journal could not be made: " + error.message());
+        // Never over a file of the journal's name: one that could not be set aside stays as it
+        // is, and the rewrite does not go ahead.
+        const int moved = platform::file_moves().move_without_replacing(part, journal_path);
+        if (moved != 0)
+            Raise(errPathFileAccess, "The rewrite journal could not be made (" + std::string(std::strerror(moved)) +
+                                         "), so the header was not changed: " + journal_path);
+        named = true;
         Sync_Folder_Of(journal_path);
     } catch (...) {
         Remove_Quietly(part);
-        Remove_Quietly(journal_path);
+        if (named) Remove_Quietly(journal_path);
         throw;
     }
 }
 
-enum class Entry { Absent, File, Other };
+enum class Entry {
+    Absent,  // nothing of that name
+    File,
+    Other,   // a link, a folder or anything else that is not a file
+    Unknown  // the name could not be looked at (an I/O error, a permission refused)
+};
 
-// What lies at `path`, its name itself (a link is not followed): looking never fails. A name
-// too long for the file system, or in a folder that cannot be read, holds nothing.
-Entry Look_At(const std::string& path) {
+struct Look {
+    Entry entry = Entry::Absent;
+    std::error_code error;  // why the name could not be looked at (Unknown)
+};
+
+// What lies at `path`, its name itself (a link is not followed). Only a name that is not there,
+// or one too long for the file system to hold, holds nothing: any other failure to look leaves
+// it unknown, never taken for "no journal".
+Look Look_At(const std::string& path) {
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
-    if (error || !std::filesystem::exists(status)) return Entry::Absent;
-    return std::filesystem::is_regular_file(status) ? Entry::File : Entry::Other;
+    if (error) {
+        if (error == std::errc::no_such_file_or_directory || error == std::errc::filename_too_long) return {};
+        return {Entry::Unknown, error};
+    }
+    if (!std::filesystem::exists(status)) return {};
+    return {std::filesystem::is_regular_file(status) ? Entry::File : Entry::Other, {}};
 }
 
+// The journal's bytes; none when it is larger than any journal or cannot be read whole.
 std::optional<std::string> Read_Whole(const std::string& path) {
     std::error_code error;
     const auto size = std::filesystem::file_size(path, error);
     if (error || size > Longest_Journal_File()) return std::nullopt;
-    const Binary_File in(path);
-    std::string bytes(static_cast<size_t>(size), '\0');
-    bytes.resize(in.read_at(0, bytes.data(), bytes.size()));
-    return bytes;
+    try {
+        const Binary_File in(path);
+        std::string bytes(static_cast<size_t>(size), '\0');
+        bytes.resize(in.read_at(0, bytes.data(), bytes.size()));
+        return bytes;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 // A journal whose job is done (or that can do none) goes. When it cannot be removed it stays
@@ -294,26 +319,29 @@ template <class Writable_File>
 Journal_Recovery Recover(const Binary_File& file, Writable_File&& writable) {
     const std::string journal_path = Rewrite_Journal_Path(file.path());
     Remove_Quietly(Part_Path(journal_path));  // a journal never finished: the file was not touched
-    const Entry entry = Look_At(journal_path);
-    if (entry == Entry::Absent) return Journal_Recovery::None;
+    const Look look = Look_At(journal_path);
+    if (look.entry == Entry::Absent) return Journal_Recovery::None;
+    if (look.entry == Entry::Unknown) {
+        Trace_Line("*Rewrite journal could not be looked at (" + look.error.message() + "): " + journal_path);
+        return Journal_Recovery::Unknown;
+    }
     try {
         // Something else under the journal's name (a link, a folder) is not a journal of ours.
-        if (entry == Entry::Other) {
+        if (look.entry == Entry::Other) {
             Set_Aside(journal_path);
             return Journal_Recovery::Set_Aside;
         }
         const std::optional<std::string> bytes = Read_Whole(journal_path);
         const Decoded_Journal decoded = bytes ? Decode_Rewrite_Journal(*bytes) : Decoded_Journal{};
-        if (decoded.form == Journal_Form::Damaged) {
-            // Renamed only once whole, so it was damaged afterwards: nothing can be put back.
-            Trace_Line("*Rewrite journal not readable, removed: " + journal_path);
-            Drop_Journal(journal_path);
-            return Journal_Recovery::None;
-        }
         std::vector<std::string> now;
-        // A previous form cannot be judged by the file's content.
+        // A file that does not read as a whole journal of this program's form (junk, a form it
+        // does not know, one above the size bound, one that could not be read) is not judged,
+        // nor is a previous form, which cannot be judged by the file's content: none of them is
+        // applied, and none is removed.
+        if (decoded.form == Journal_Form::Damaged)
+            Trace_Line("*Rewrite journal not readable as a whole journal: " + journal_path);
         const Verdict verdict =
-            decoded.form == Journal_Form::Previous ? Verdict::Not_This_File : Judge(decoded.journal, file, now);
+            decoded.form != Journal_Form::Current ? Verdict::Not_This_File : Judge(decoded.journal, file, now);
         if (verdict == Verdict::Not_This_File) {
             Set_Aside(journal_path);
             return Journal_Recovery::Set_Aside;
@@ -342,7 +370,7 @@ std::string Set_Aside_Journal_Path(const std::string& journal_path, int attempt)
 
 Journal_Recovery Recover_Interrupted_Rewrite(const std::string& path) {
     const std::string journal_path = Rewrite_Journal_Path(path);
-    if (Look_At(journal_path) == Entry::Absent && Look_At(Part_Path(journal_path)) == Entry::Absent)
+    if (Look_At(journal_path).entry == Entry::Absent && Look_At(Part_Path(journal_path)).entry == Entry::Absent)
         return Journal_Recovery::None;
     try {
         const Binary_File file(path);
@@ -364,15 +392,21 @@ void Rewrite_Failure_Atomic(Binary_File& file, std::span<const Byte_Patch> patch
     if (patches.empty()) return;
     // A rewrite interrupted before is undone first: its journal holds the only copy of the
     // bytes that the file held before it.
-    if (Recover_Interrupted_Rewrite(file) == Journal_Recovery::Failed)
+    const std::string journal_path = Rewrite_Journal_Path(file.path());
+    const Journal_Recovery recovery = Recover_Interrupted_Rewrite(file);
+    if (recovery == Journal_Recovery::Failed)
         Raise(57, "An interrupted rewrite of " + file.path() + " could not be undone");
+    // A journal that may be there, unseen, may hold the only copy of a torn header's bytes.
+    if (recovery == Journal_Recovery::Unknown)
+        Raise(errPathFileAccess, "The header journal beside the recording could not be looked at (" +
+                                     Look_At(journal_path).error.message() + "), so its header was not changed: " +
+                                     journal_path);
     for (const Byte_Patch& patch : patches)
         if (patch.offset < 0) Raise(63);
     const Rewrite_Journal journal = Make_Journal(file, patches);
     // A full disk refuses the rewrite here, before any byte is written.
     for (const Byte_Patch& patch : patches) file.reserve(patch.offset, static_cast<int64_t>(patch.bytes.size()));
 
-    const std::string journal_path = Rewrite_Journal_Path(file.path());
     Write_Journal(journal_path, journal);
     try {
         for (const Byte_Patch& patch : patches) file.write_at(patch.offset, patch.bytes.data(), patch.bytes.size());

@@ -19,8 +19,11 @@
 // Putting back writes only the bytes that differ from the old ones, so a file system without
 // room never has to find room for bytes that were never written. Any other journal (for another
 // recording, another header, bytes outside the header area, or of a previous form) is never
-// applied: it is set aside under another name and the operator is told. Looking for a journal
-// never stops an open.
+// applied: it is set aside under another name and the operator is told, and so is a file under
+// the journal's name that does not read as a whole journal of this program's form: nothing that
+// was not judged is ever removed. Looking for a journal never stops an open; a journal's name
+// that cannot be looked at (an I/O error, a permission refused; only a missing name or one too
+// long to exist means no journal) refuses the rewrite with a message naming the journal.
 #include "recording/binary_file.h"
 
 #include <cstdint>
@@ -55,12 +58,16 @@ enum class Journal_Recovery {
                 // whole, or that was damaged, is gone)
     Restored,   // the bytes before an interrupted rewrite are back
     Failed,     // they could not be written back; the journal stays for another try
-    Set_Aside,  // the journal was not for this file or its header, or not a journal: not applied,
-                // operator told
+    Set_Aside,  // the journal was not for this file or its header, or not a journal this
+                // program reads (junk, an unknown or previous form, too large, unreadable): not
+                // applied, operator told, kept under another name
+    Unknown,    // whether a journal lies there could not be told (its name could not be looked
+                // at): nothing done; a rewrite is refused until it can be told
 };
 
-// Looks at what an interrupted rewrite of the file `path` left (see above). A journal that is
-// not whole (the rewrite stopped while making it, before the file was touched) is removed.
+// Looks at what an interrupted rewrite of the file `path` left (see above). A journal that was
+// never finished (under its making name, the rewrite stopped before the file was touched) is
+// removed.
 Journal_Recovery Recover_Interrupted_Rewrite(const std::string& path);
 // The same for a file that is open for writing.
 Journal_Recovery Recover_Interrupted_Rewrite(Binary_File& file);

@@ -3,11 +3,14 @@
 #include "support/errors.h"
 #include "support/file_helpers.h"
 
+#include "platform/whole_file_write.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -18,16 +21,13 @@ void Write_File_Whole(const std::string& path, std::string_view bytes) {
     const QFileInfo target(QString::fromStdString(path));
     if (!target.dir().exists()) Raise(errPathNotFound);
     if (target.exists() && !target.isFile()) Raise(errPathFileAccess);
-    // QSaveFile refuses a file it may not write, but root may write anything: the permission
-    // bits decide here, as they do for every write-protected file of the program.
     if (target.exists() && Is_Read_Only(path)) Raise(errPermissionDenied);
 
-    QSaveFile file(target.filePath());
-    const auto size = static_cast<qint64>(bytes.size());
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), size) != size || !file.commit()) {
-        const std::string reason = file.errorString().toStdString();
-        Raise(errPathFileAccess, Error_Description(errPathFileAccess) + ": " + path + ": " + reason);
-    }
+    const int error = platform::Write_Whole_File(path, bytes);
+    if (error == 0) return;
+    // A file beyond the size limit is reported like a full disk: no more bytes fit.
+    const int32_t number = error == ENOSPC || error == EDQUOT || error == EFBIG ? 61 : errPathFileAccess;
+    Raise(number, Error_Description(number) + ": " + path + ": " + std::strerror(error));
 }
 
 Whole_File_Reading Read_File_Whole(const std::string& path, std::uintmax_t largest, std::string& bytes) {

@@ -1,8 +1,7 @@
 #pragma once
-// Files taken whole. Writing a result file whole or not at all: the bytes go into a temporary
-// file beside the target, which then takes the target's place in one step. A reader (or a
-// failure half way) never sees a truncated or half-written file, and a failed write leaves the
-// old file as it was. Reading a file that comes from outside (a heat file, a result file) whole,
+// Files taken whole. Writing a result file whole or not at all, through the one whole-file
+// writer (platform/whole_file_write.h): a reader (or a failure half way, a full disk included)
+// never sees a truncated or half-written file, and a failed write leaves the old file as it was. Reading a file that comes from outside (a heat file, a result file) whole,
 // but never one larger than any real file of its kind: such a file is refused on its size alone,
 // before a byte of it is read, so that a huge file can neither fill the memory nor keep the
 // program busy for minutes.
@@ -15,7 +14,8 @@ namespace kv {
 // Writes `bytes` as the file `path`, replacing an existing file (a symbolic link keeps pointing
 // at the file it names, which is the one replaced). A file without write permission is not
 // replaced (error 70), nor is a folder of that name (error 75); a missing folder is error 76,
-// an empty path error 52; any other failure to write is error 75 with the system's reason.
+// an empty path error 52; a full disk (or a file beyond the size limit) is error 61 and any other
+// failure to write error 75, each with the path and the system's reason.
 void Write_File_Whole(const std::string& path, std::string_view bytes);
 
 enum class Whole_File_Reading { Read, Not_Read, Too_Large };

@@ -2,6 +2,7 @@
 
 #include "platform/desktop_databases.h"
 #include "platform/dialogs.h"
+#include "platform/whole_file_write.h"
 #include "support/paths.h"
 #include "support/text_codec.h"
 
@@ -9,10 +10,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QString>
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 
 namespace kv {
 
@@ -27,13 +28,7 @@ constexpr const char* Icon_Resource = ":/ICON/kelvaron.png";
 bool write_whole_file(const std::string& path, const QByteArray& bytes) {
     const QString file_path = QString::fromStdString(path);
     if (!QDir().mkpath(QFileInfo(file_path).absolutePath())) return false;
-    QSaveFile file(file_path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return platform::Write_Whole_File(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size()))) == 0;
 }
 
 bool write_or_say(const std::string& path, const QByteArray& bytes) {

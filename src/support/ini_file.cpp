@@ -1,11 +1,11 @@
 #include "support/ini_file.h"
 
+#include "platform/whole_file_write.h"
 #include "support/file_helpers.h"
 #include "support/text_codec.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QString>
 #include <algorithm>
 #include <cctype>
@@ -64,7 +64,9 @@ int system_error_of(int err) {
         case EACCES:
         case EPERM:
         case EROFS: return 5;    // access denied
-        case ENOSPC: return 112; // disk full
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return 112;  // disk full
         default: return 29;      // write fault
     }
 }
@@ -138,11 +140,13 @@ std::string Ini_Text::text() const {
 }
 
 namespace {
+// The file's text; none when it cannot be opened or read to its end.
 std::optional<std::string> read_file(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream bytes;
     bytes << in.rdbuf();
+    if (in.bad()) return std::nullopt;
     return Utf8_Or_Latin1_To_Utf8(bytes.str());
 }
 }  // namespace
@@ -161,15 +165,14 @@ Ini_Write_Result Ini_Set(const std::string& path, const std::string& section, co
     if (!info.dir().exists()) return {false, 3};
     if (info.exists() && (!info.isFile() || Is_Read_Only(path))) return {false, 5};
 
-    Ini_Text ini(read_file(path).value_or(std::string()));
+    // A file that is there but cannot be read is never written over with this one key alone.
+    const std::optional<std::string> text = info.exists() ? read_file(path) : std::string();
+    if (!text) return {false, 5};
+    Ini_Text ini(*text);
     ini.set(section, key, value);
 
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)) return {false, system_error_of(EACCES)};
-    const std::string bytes = Utf8_To_Latin1_Or_Utf8(ini.text());
-    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
-        !file.commit())
-        return {false, system_error_of(errno ? errno : EIO)};
+    const int error = platform::Write_Whole_File(path, Utf8_To_Latin1_Or_Utf8(ini.text()));
+    if (error != 0) return {false, system_error_of(error)};
     return {true, 0};
 }
 

@@ -23,6 +23,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kv::test {
 
@@ -80,5 +81,7 @@ int32_t Error_Number_Of(const std::function<void()>& body);
 // Reads a whole file as bytes.
 std::string Read_File_Bytes(const std::string& path);
 void Write_File_Bytes(const std::string& path, const std::string& bytes);
+// Names of the files in a folder, sorted, to see that nothing else (no temporary file) is left there.
+std::vector<std::string> Files_In(const std::string& folder);
 
 }  // namespace kv::test

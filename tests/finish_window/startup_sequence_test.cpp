@@ -157,6 +157,17 @@ TEST_F(StartupSequenceTest, ASecondInstanceIsRefusedAfterTheSettingsCodecAndWind
     EXPECT_TRUE(Build_Version.empty());
 }
 
+TEST_F(StartupSequenceTest, ASecondProgramOnTheSameDataFolderFromAnotherSessionIsRefusedAlike) {
+    instances.set_data_folder_in_use(true);
+    create_settings_file();
+    dialogs.answer_message("An instance of this program already running...", platform::vbOK);
+    EXPECT_FALSE(model().Form_Load(""));
+
+    EXPECT_EQ(instances.claimed_folder(), root_folder()) << "the folder of the data folder and the result files";
+    EXPECT_THAT(program_end.codes(), ElementsAre(0));
+    EXPECT_FALSE(window.called("Size_Heat_Time_Picture"));
+}
+
 TEST_F(StartupSequenceTest, WhileTheProgramIsExitingNothingButTheLayoutRuns) {
     Exiting = true;
     EXPECT_FALSE(model().Form_Load("\"/some/file.qd2\""));

@@ -1,17 +1,21 @@
 // The marathon heat table's logic: its load with and without a heat file, selecting heats,
 // editing them into the heat file, and creating the heat file.
 #include "marathon/Marathon_Heat_Document.h"
+#include "platform/file_writes.h"
+#include "platform/seam.h"
 #include "support/file_helpers.h"
 
 #include "marathon_test_fixture.h"
 
 #include <gmock/gmock.h>
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 
 namespace kv::test {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -203,6 +207,35 @@ TEST_F(HeatTableTest, EveryCharacterOfAStartTimeIsWrittenIntoTheHeatFile) {
     view.Set_Text("Text_racename", "Lake Marathon 2010");
     model->Text_racename_Change();
     EXPECT_EQ(stored_race_name(), "Lake Marathon 2010");
+}
+
+// Every keystroke in a start box saves the heat file: on a full disk the first failure is said
+// and the rest are not, the file stays as it was, the rows show what it holds and take input,
+// and once there is room the next keystroke is saved.
+TEST_F(HeatTableTest, OnAFullDiskAHeatFileSaveSaysSoOnceAndTheTableGoesOnFromTheFile) {
+    load_with_heat_file();
+    const std::string kept = Read_File_Bytes(heat_file());
+    {
+        platform::FailingFileWrites full_disk(1, ENOSPC, platform::FailingFileWrites::Mode::Fail, true);
+        platform::ScopedSeam<platform::FileWrites> seam(&full_disk);
+        for (const std::string typed : {"10:00:001", "10:00:0012"}) {
+            view.rows[0].start = typed;
+            model->Text_start_Change(0);
+            EXPECT_EQ(view.rows[0].start, "10:00:00") << "the box shows what the file holds";
+        }
+        view.rows[2].name = "K2 Mixed";
+        model->Text_heat_name_Change(2);
+        model->Text_heat_name_LostFocus(2);
+        EXPECT_EQ(view.rows[2].name, "");
+        EXPECT_THAT(take_error_reports(), ElementsAre(AllOf(HasSubstr("Save_Marathon_File of Form Form_Kelvaron_marathon"),
+                                                            HasSubstr("61, Disk full"))));
+        EXPECT_EQ(Read_File_Bytes(heat_file()), kept);
+        EXPECT_TRUE(model->Marathon_File_Present);
+        EXPECT_EQ(model->Marathon_Doc.Heat_Text(1, "heat_start"), "10:00:00");
+    }
+    view.rows[0].start = "10:00:05";
+    model->Text_start_Change(0);
+    EXPECT_EQ(stored(1, "heat_start"), "10:00:05");
 }
 
 TEST_F(HeatTableTest, CtrlAndAPressOnAStartTimeTogglesWhetherTheHeatRuns) {

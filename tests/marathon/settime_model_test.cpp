@@ -2,6 +2,7 @@
 // ways, and closing the result file into its archive.
 #include "marathon/marathon_files.h"
 #include "platform/file_moves.h"
+#include "platform/file_writes.h"
 #include "platform/seam.h"
 #include "results/Class_Kelvaron_result_XML.h"
 #include "support/errors.h"
@@ -19,6 +20,7 @@
 namespace kv::test {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -322,6 +324,32 @@ TEST_F(SettimeTest, ASaveThatFailsKeepsTheEntryOutOfTheCount) {
     set_time("7", "14", " 32:00,00", 30);
     EXPECT_EQ(entries(), "2 entries");
     EXPECT_THAT(result_text(), Not(HasSubstr("nbr=\"13\"")));
+}
+
+// A full disk fails every write; entries and the closing of the file say so, keep the file as it
+// was with every entry, show the count it holds, and go on as usual once there is room.
+TEST_F(SettimeTest, OnAFullDiskEntriesAndClosingSaySoKeepTheFileAndGoOnOnceThereIsRoom) {
+    load_new();
+    set_time("7", "12", " 31:43,39", 11);
+    const std::string stored = result_text();
+    {
+        platform::FailingFileWrites full_disk(1, ENOSPC, platform::FailingFileWrites::Mode::Fail, true);
+        platform::ScopedSeam<platform::FileWrites> seam(&full_disk);
+        set_time("7", "13", " 31:50,00", 20);
+        model->Command_close_Click();
+        EXPECT_THAT(take_error_reports(), ElementsAre(AllOf(HasSubstr("Serialize"), HasSubstr("61, Disk full")),
+                                                      AllOf(HasSubstr("Serialize"), HasSubstr("61, Disk full"))));
+        EXPECT_EQ(result_text(), stored);
+        EXPECT_EQ(entries(), "1 entries");
+        EXPECT_THAT(model->Result_Doc.XML(), Not(HasSubstr("nbr=\"13\"")));
+        EXPECT_THAT(model->Result_Doc.XML(), HasSubstr("<lastfile>false</lastfile>"));
+        EXPECT_FALSE(FileExists(root_folder() + "/MarathonResults100418111100 .xml"));
+    }
+    set_time("7", "13", " 31:50,00", 20);
+    EXPECT_EQ(entries(), "2 entries");
+    dialogs.answer_message("The result file is now closed", platform::vbOK);
+    model->Command_close_Click();
+    EXPECT_THAT(Read_File_Bytes(root_folder() + "/MarathonResults100418111100 .xml"), HasSubstr("nbr=\"13\""));
 }
 
 TEST_F(SettimeTest, NoEntryGoesToAHeatThatNoClickInTheHeatTableNamed) {

@@ -1,6 +1,7 @@
 #include "platform/instance_guard.h"
 
 #include <QTemporaryDir>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace kv::platform {
@@ -16,6 +17,25 @@ TEST(LockFileInstanceGuard, OnlyTheFirstClaimSucceedsWhileItLives) {
     EXPECT_FALSE(second.claim_single_instance());
     first.reset();
     EXPECT_TRUE(second.claim_single_instance());
+}
+
+TEST(LockFileInstanceGuard, ADataFolderIsClaimedOnceByWhateverPathItIsReached) {
+    QTemporaryDir folder;
+    const std::string data = folder.filePath("root").toStdString();
+    std::filesystem::create_directory(data);
+    std::filesystem::create_directory_symlink(data, folder.filePath("link").toStdString());
+    // Programs of two sessions: each has a runtime folder of its own.
+    auto first = std::make_unique<LockFileInstanceGuard>(folder.filePath("run1.lock").toStdString());
+    EXPECT_TRUE(first->claim_data_folder(data));
+    EXPECT_TRUE(first->claim_data_folder(data));  // asking again keeps the claim
+    LockFileInstanceGuard second(folder.filePath("run2.lock").toStdString());
+    EXPECT_TRUE(second.claim_single_instance());
+    EXPECT_FALSE(second.claim_data_folder(data));
+    EXPECT_FALSE(second.claim_data_folder(folder.filePath("link").toStdString()));
+    EXPECT_TRUE(second.claim_data_folder(folder.filePath("missing").toStdString())) << "nothing there to share";
+    first.reset();
+    LockFileInstanceGuard third(folder.filePath("run3.lock").toStdString());
+    EXPECT_TRUE(third.claim_data_folder(data)) << "the first program has ended";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // that changes the disk is failed in turn, and a child process is killed before each of them.
 // A rewrite reported done stays done, a journal left behind repairs its recording wherever the
 // two lie now, and is never applied to a file that took the recording's place.
+#include "platform/file_moves.h"
 #include "platform/file_writes.h"
 #include "platform/seam.h"
 #include "recording/cls_AVI_handler.h"
@@ -353,17 +354,97 @@ TEST_F(HeaderRewriteFailureTest, AKilledProgramLeavesAHeaderThatTheNextOpenCompl
     }
 }
 
-TEST_F(HeaderRewriteFailureTest, AJournalThatIsNotWholeIsForgottenAndTheFileLeftAlone) {
+TEST_F(HeaderRewriteFailureTest, AFileUnderTheJournalsNameThatIsNoWholeJournalIsSetAsideNeverRemoved) {
     const std::string journal = Rewrite_Journal_Path(path);
-    for (const std::string& content : {std::string("KVJ1"), std::string("KVJ1") + std::string(40, '\x01'),
-                                       std::string(100, 'x')}) {
-        Write_File_Bytes(journal, content);
+    const struct {
+        const char* what;
+        std::string content;
+    } not_journals[] = {
+        {"cut short", "KVJ3" + std::string(40, '\x01')},
+        {"a previous form cut short", "KVJ1"},
+        {"a form this program does not know", "KVJ9" + std::string(200, '\x02')},
+        {"junk", std::string(100, 'x')},
+        {"empty", ""},
+    };
+    for (const auto& not_journal : not_journals) {
+        SCOPED_TRACE(not_journal.what);
+        Write_File_Bytes(journal, not_journal.content);
         Write_File_Bytes(journal + ".part", "a journal never finished");
-        EXPECT_EQ(Recover_Interrupted_Rewrite(path), Journal_Recovery::None);
-        EXPECT_FALSE(std::filesystem::exists(journal));
-        EXPECT_FALSE(std::filesystem::exists(journal + ".part"));
-        EXPECT_EQ(Read_File_Bytes(path), old_file);
+        Expect_Journal_Set_Aside(dialogs, path, old_file);
+        EXPECT_FALSE(std::filesystem::exists(journal + ".part")) << "made by a rewrite that never touched the file";
     }
+}
+
+TEST_F(HeaderRewriteFailureTest, AJournalAboveTheSizeBoundIsSetAsideUnread) {
+    const std::string journal = Rewrite_Journal_Path(path);
+    Write_File_Bytes(journal, "KVJ3");
+    std::filesystem::resize_file(journal, Longest_Journal_File() + 1);  // takes no room on disk
+    dialogs.answer_message("A header journal found beside this recording does not belong to it and was not applied; "
+                           "the recording is left as it is. The journal was renamed to " +
+                               Set_Aside_Journal_Path(journal, 1),
+                           platform::vbOK);
+    EXPECT_EQ(Recover_Interrupted_Rewrite(path), Journal_Recovery::Set_Aside);
+    EXPECT_EQ(std::filesystem::file_size(Set_Aside_Journal_Path(journal, 1)), Longest_Journal_File() + 1);
+    EXPECT_EQ(Read_File_Bytes(path), old_file);
+}
+
+TEST_F(HeaderRewriteFailureTest, AJournalThatCannotBeReadIsSetAsideNotRemoved) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads any file";
+    const std::string journal = Rewrite_Journal_Path(path);
+    Write_File_Bytes(journal, "KVJ3 kept from reading");
+    ::chmod(journal.c_str(), 0);
+    dialogs.answer_message("A header journal found beside this recording does not belong to it and was not applied; "
+                           "the recording is left as it is. The journal was renamed to " +
+                               Set_Aside_Journal_Path(journal, 1),
+                           platform::vbOK);
+    EXPECT_EQ(Recover_Interrupted_Rewrite(path), Journal_Recovery::Set_Aside);
+    ::chmod(Set_Aside_Journal_Path(journal, 1).c_str(), 0644);
+    EXPECT_EQ(Read_File_Bytes(Set_Aside_Journal_Path(journal, 1)), "KVJ3 kept from reading");
+}
+
+TEST_F(HeaderRewriteFailureTest, AJournalThatCouldNotBeSetAsideIsNeverWrittenOver) {
+    const std::string journal = Rewrite_Journal_Path(path);
+    Write_File_Bytes(journal, "not a journal");
+    platform::FailingFileMoves moves_refused(EACCES);
+    platform::ScopedSeam<platform::File_Moves> moves(&moves_refused);
+    // Told at the open, and again at the rewrite it stops.
+    for (int told = 0; told < 2; ++told)
+        dialogs.answer_message("A header journal found beside this recording does not belong to it and was not "
+                               "applied; the recording is left as it is. The journal could not be renamed and stays "
+                               "as " + journal,
+                               platform::vbOK);
+    Real_Disk disk;
+    EXPECT_FALSE(rewrite_through(disk));
+    const std::vector<std::string> reports = take_error_reports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].find(journal), std::string::npos) << reports[0];
+    EXPECT_EQ(Read_File_Bytes(journal), "not a journal");
+    EXPECT_EQ(Read_File_Bytes(path), old_file);
+}
+
+TEST_F(HeaderRewriteFailureTest, AJournalNameThatCannotBeLookedAtRefusesTheRewrite) {
+    // The recording is open for writing; then its folder's name comes to lead round in a loop,
+    // so that whether a journal lies beside it cannot be told.
+    const std::string folder = temp_path("heats");
+    std::filesystem::create_directory(folder);
+    const std::string recording = folder + "/heat.qd2";
+    std::filesystem::rename(path, recording);
+    Binary_File file(recording, Binary_File::Mode::Read_Write);
+    std::filesystem::rename(folder, temp_path("heats moved"));
+    std::filesystem::create_directory_symlink("heats", folder);
+
+    EXPECT_EQ(Recover_Interrupted_Rewrite(file), Journal_Recovery::Unknown);
+    const Byte_Patch patch{QDX_file_header::Size, "new"};
+    try {
+        Rewrite_Failure_Atomic(file, std::span(&patch, 1));
+        ADD_FAILURE() << "the rewrite went ahead";
+    } catch (const RuntimeError& refusal) {
+        EXPECT_EQ(refusal.number(), errPathFileAccess);
+        EXPECT_NE(refusal.description().find("could not be looked at"), std::string::npos) << refusal.description();
+        EXPECT_NE(refusal.description().find(Rewrite_Journal_Path(recording)), std::string::npos) << refusal.description();
+    }
+    file.close();
+    EXPECT_EQ(Read_File_Bytes(temp_path("heats moved/heat.qd2")), old_file);
 }
 
 TEST_F(HeaderRewriteFailureTest, AJournalThatCannotBePutBackIsKeptAndTheOperatorTold) {

@@ -68,14 +68,6 @@ inline int32_t Error_Of(const std::function<void()>& call) {
 
 inline void Make_Read_Only(const std::string& path) { ::chmod(path.c_str(), 0444); }
 
-// Names of the files in a folder, to see that nothing else (no temporary file) is left there.
-inline std::vector<std::string> Files_In(const std::string& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 class ExportTest : public KvTest {
 protected:
     void SetUp() override {

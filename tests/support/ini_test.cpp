@@ -1,7 +1,11 @@
 #include "support/ini_file.h"
 
+#include "platform/file_writes.h"
+#include "platform/seam.h"
+
 #include "kv_test.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -103,6 +107,15 @@ TEST_F(IniFileTest, FailuresGiveTheSystemErrorAndLeaveTheFileAlone) {
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.system_error, 5);
     EXPECT_EQ(Read_File_Bytes(path), "[a]\r\nb=1\r\n");
+
+    // On a full disk the settings stay whole, every key of them.
+    const std::string settings = temp_path("root/Kelvaron.ini");
+    const std::string folders = "[Canoe]\r\nlast_dir=/heats\r\nexport_folder=/results\r\nfo_data_folder=/office\r\n";
+    Write_File_Bytes(settings, folders);
+    platform::FailingFileWrites full_disk(1, ENOSPC, platform::FailingFileWrites::Mode::Fail, true);
+    platform::ScopedSeam<platform::FileWrites> seam(&full_disk);
+    EXPECT_EQ(Ini_Set(settings, "Canoe", "event_logo", std::string(5000, 'x')).system_error, 112);
+    EXPECT_EQ(Read_File_Bytes(settings), folders);
 }
 
 }  // namespace
