@@ -8,6 +8,9 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libavcodec-dev libavutil-dev libswscale-dev ffmpeg
   libpugixml-dev
+  # The printers' queues are asked through CUPS's library: whether a queue takes jobs, and
+  # whether it took the job Qt's print engine handed it.
+  libcups2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
   poppler-utils

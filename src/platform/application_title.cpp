@@ -11,9 +11,9 @@ std::optional<std::string>& title_set() {
 }
 }  // namespace
 
-std::string application_title() {
-    return title_set() ? *title_set() : QCoreApplication::applicationName().toStdString();
-}
+std::string program_title() { return QCoreApplication::applicationName().toStdString(); }
+
+std::string application_title() { return title_set() ? *title_set() : program_title(); }
 
 void set_application_title(const std::string& title) { title_set() = title; }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The application title: the program's own title where a window does not give one (the caption
-// of a message box or input box without a title) and the name of a job on the printer. A print
-// job replaces it while it runs.
+// The application title: the name a job on the printer takes. A print job replaces it with its
+// own title while it runs; the captions of the program's boxes never show it (a box that gives no
+// caption shows the program's title).
 //
 // It is the program's own value, not Qt's application display name: Qt appends a display name to
 // every window caption it hands the window system, and the captions are the windows' own texts.
@@ -14,5 +14,9 @@ std::string application_title();
 void set_application_title(const std::string& title);
 // Back to the application's name, as the program starts (tests start every case from here).
 void reset_application_title();
+
+// The program's own title, whatever a print job set: the caption of a message box or input box
+// that gives none.
+std::string program_title();
 
 }  // namespace kv::platform

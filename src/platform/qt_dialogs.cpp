@@ -17,7 +17,7 @@ namespace {
 
 QString app_title(const std::string& title) {
     if (!title.empty()) return QString::fromStdString(title);
-    return QString::fromStdString(application_title());
+    return QString::fromStdString(program_title());
 }
 
 struct ButtonSpec {

@@ -87,8 +87,9 @@ public:
     bool Open_File(const std::string& File_name, bool No_play = false);
     // Closes the open recording and resets the file state; nothing when none is open. Keeps
     // File_name, the stream count, the field count, the frame size in bytes, the header
-    // document and the capture record.
-    void Close_File();
+    // document and the capture record. False when the header could not take the count of the
+    // frames appended since the file was made (reported); true otherwise.
+    bool Close_File();
     // Renames the open file within its folder and opens it again under the new name. False for a
     // name that exists (with a message) or that is not a plain file name.
     bool rename_file(const std::string& New_filename);
@@ -258,6 +259,12 @@ public:
     // Appends one PAL DV frame (its first 144000 bytes) at the end of the file being written;
     // opens File_name first when no file is open. True when the frame was written.
     bool Append_DV_frame(std::span<const uint8_t> frame_addr);
+    // The same, but a failure to write passes to the caller instead of being reported.
+    bool Append_frame(std::span<const uint8_t> frame_addr);
+    // Gives up a new recording that could not be completed: closes it without storing anything
+    // more and removes it (with what an unfinished header rewrite left beside it), as long as its
+    // path still names the file this object made. True when it is gone.
+    bool Discard_New_File();
     // Write the frame's 144000 bytes at the write position; the first reports a failure, the
     // second lets it pass to the caller.
     void Write_DV_frame(std::span<const uint8_t> frame_addr);
@@ -948,7 +955,7 @@ private:
     // Opens the file (for reading only when Read_only is set) or, with create_new, makes it.
     void Open_Binary(const std::string& path, bool create_new = false);
     void Close_Binary();
-    void Close_File_Body();
+    bool Close_File_Body();
     void Reset_Closed_State();
     void Set_PAL_Geometry();
     void Set_Frame_Counts(int64_t frames);
@@ -1180,6 +1187,12 @@ private:
 
     // ==== Writer and property state (cls_AVI_handler_writer.cpp, _properties*.cpp) ====
     int64_t m_Write_Position = 0;  // where the next frame goes, offset from 0
+    // The file the last Create_File made, while it may still be given up (Discard_New_File).
+    struct Made_File {
+        std::string path;
+        File_Identity identity;
+    };
+    std::optional<Made_File> m_Made_File;
     bool m_Show_goalline = false;  // the last value given to Show_goalline; nothing reads it
     int16_t m_Front_View_Width = 0;
     int16_t m_Front_View_Height = 0;

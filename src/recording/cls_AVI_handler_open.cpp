@@ -182,19 +182,20 @@ int16_t cls_AVI_handler::Checked_Stream_Count(int64_t count) const {
 
 // ---- Closing ----
 
-void cls_AVI_handler::Close_File() {
-    if (m_file_num == 0) return;
-    guarded("Close_file of Class Module cls_AVI_handler", [&] { Close_File_Body(); });
+bool cls_AVI_handler::Close_File() {
+    if (m_file_num == 0) return true;
+    return guarded("Close_file of Class Module cls_AVI_handler", [&] { return Close_File_Body(); });
 }
 
-void cls_AVI_handler::Close_File_Body() {
-    if (m_file_num == 0) return;
+bool cls_AVI_handler::Close_File_Body() {
+    if (m_file_num == 0) return true;
     m_file_suffix = File_Suffix(m_File_name);
+    bool stored = true;
     if (Kind() == Recording_Kind::QD && m_DV_frames_appended > 0) {
         Cls_XML_header& header = Header_Document();
         header.Frames_no(to_int32(int64_t{header.Frames_no()} + m_DV_frames_appended));
         m_DV_frames_appended = 0;
-        Write_XML_header();
+        stored = Write_XML_header();
     }
     Close_Binary();
     if (m_Pre_Decoded) m_Pre_Decoded_Pictures.clear();
@@ -203,6 +204,7 @@ void cls_AVI_handler::Close_File_Body() {
     m_Overlay_Ref_DIB.reset();
     m_Overlay_Target_DIB.reset();
     m_Overlay_Source_DIB.reset();
+    return stored;
 }
 
 void cls_AVI_handler::Reset_Closed_State() {

@@ -18,6 +18,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <utility>
 
 namespace kv {
 namespace {
@@ -62,6 +64,7 @@ bool cls_AVI_handler::Create_File() {
             Close_File();
             m_Read_only = false;
             Open_Binary(m_File_name, true);
+            m_Made_File = Made_File{m_File_name, m_file.identity()};
             m_file_suffix = File_Suffix(m_File_name);
             m_QDX_file_header = {};
             m_XML_Start = 0;
@@ -201,6 +204,21 @@ std::string cls_AVI_handler::Get_DOM_string() { return Header_Document().Get_DOM
 
 bool cls_AVI_handler::Append_DV_frame(std::span<const uint8_t> frame_addr) {
     return guarded("append_dv_frame of cls_avi_handler", [&] { return Append_DV_frame_Body(frame_addr); });
+}
+
+bool cls_AVI_handler::Append_frame(std::span<const uint8_t> frame_addr) { return Append_DV_frame_Body(frame_addr); }
+
+bool cls_AVI_handler::Discard_New_File() {
+    if (!m_Made_File) return false;
+    const Made_File made = *std::exchange(m_Made_File, std::nullopt);
+    // Nothing more is stored: not even the count of the frames appended.
+    m_DV_frames_appended = 0;
+    Close_File();
+    // A file that has since taken the name is someone else's.
+    if (Identity_At(made.path) != made.identity) return false;
+    std::error_code ignored;
+    std::filesystem::remove(Rewrite_Journal_Path(made.path), ignored);
+    return std::filesystem::remove(made.path, ignored);
 }
 
 bool cls_AVI_handler::Append_DV_frame_Body(std::span<const uint8_t> frame_addr) {

@@ -42,6 +42,7 @@ void VDV_Converter::item_convert_Click() {
         request.filter = "Kelvaron Files (*.vdv)|*.vdv";
         const std::string path = platform::dialogs().open_file(request);
         if (path.empty()) return;
+        // A conversion that failed has said why; only a whole recording is counted.
         const std::optional<int32_t> frames = Convert(path);
         if (frames) MsgBox(std::to_string(*frames) + " frames converted!", platform::vbOKOnly);
     });
@@ -86,42 +87,68 @@ std::optional<int32_t> VDV_Converter::Convert(const std::string& vdv_path) {
     recording.File_name(new_path);
     // Without the new file nothing is written anywhere (Create_File has said why).
     if (!recording.Create_File()) return std::nullopt;
+    // From here the new file is this conversion's own: unless it holds every frame and its
+    // header, it is given up again, so that no recording is left that would pass for the old one.
+    std::string failure;
+    int32_t frames = 0;
+    try {
+        failure = Fill_New_Recording(old_file, record, position, recording, frames);
+    } catch (const std::exception&) {
+        failure = As_Runtime_Error(std::current_exception()).description();
+    }
+    old_file.close();
+    if (failure.empty()) return frames;
+    const bool removed = recording.Discard_New_File();
+    MsgBox(Conversion_Failed_Text(vdv_path, new_path, failure, removed), platform::vbOKOnly | platform::vbExclamation);
+    return std::nullopt;
+}
+
+std::string VDV_Converter::Fill_New_Recording(Binary_File& old_file, const Old_VDV_header& record, int64_t position,
+                                              cls_AVI_handler& recording, int32_t& frames) {
+    const std::string header_not_written = "the header of the new recording could not be written";
     recording.Initiate_file();
     recording.Write_QDX_header();
-
-    int32_t frames = 0;
     {
         const Wait_Cursor hourglass;
         std::vector<uint8_t> frame(static_cast<size_t>(PAL_Frame_Bytes));
-        // Whole frames only: a part at the end of the file is dropped. A frame that could not be
-        // written ends the copy, so the count says what the new file holds.
+        // Whole frames only: a part at the end of the file is dropped.
         while (old_file.read_at(position, frame.data(), frame.size()) == frame.size()) {
             Check_DV_Header(frame.data());
-            if (!recording.Append_DV_frame(frame)) break;
+            const std::string frame_not_written = "frame " + std::to_string(int64_t{frames} + 1) + " could not be written";
+            try {
+                if (!recording.Append_frame(frame)) return frame_not_written;
+            } catch (const std::exception&) {
+                return frame_not_written + " (" + As_Runtime_Error(std::current_exception()).description() + ")";
+            }
             frames = to_int32(int64_t{frames} + 1);
             position += PAL_Frame_Bytes;
         }
     }
-    old_file.close();
 
     recording.Set_Goal_Line(record.Goal(0), record.Goal(1), record.Goal(2), record.Goal(3));
-    recording.rotated(true);
+    if (!recording.rotated(true)) return header_not_written;
     recording.Show_goalline(true);
     recording.Lanes_flipped(record.Lanes_Flipped());
-    recording.Lanes_locked(true);
+    if (!recording.Lanes_locked(true)) return header_not_written;
     // The old record holds ten lane positions, whatever its lane count says.
     const int16_t lanes = std::clamp<int16_t>(record.Lane_Count(), 0, Old_VDV_header::Lane_Slots);
-    recording.Lane_count(lanes);
+    if (!recording.Lane_count(lanes)) return header_not_written;
     recording.Start_local_mill(1, record.Start_Local_Mill());
     recording.Heat_ID(1, Heat_1_ID);
-    recording.Event_name(record.Event_Name());
+    if (!recording.Event_name(record.Event_Name())) return header_not_written;
     // The capture time is the header's creation date; it is not written to the file until the
     // recording is closed.
     recording.Capture_time(record.Capture_Time());
     for (int16_t lane = 1; lane <= lanes; ++lane)
         recording.File_Lane_Pos(lane, record.Lane_X(lane), record.Lane_Y(lane));
-    recording.Close_File();
-    return frames;
+    if (!recording.Close_File()) return header_not_written;
+    return {};
+}
+
+std::string VDV_Converter::Conversion_Failed_Text(const std::string& vdv_path, const std::string& new_path,
+                                                  const std::string& failure, bool removed) {
+    return "Converting " + vdv_path + " failed: " + failure + ". No recording was made" +
+           (removed ? ": " + new_path + " was removed." : ".") + " " + vdv_path + " is unchanged.";
 }
 
 }  // namespace kv

@@ -28,6 +28,7 @@ void Frm_results_Model::PrintSingle() {
     Print_Job job(print_);
     guarded_always("PrintSingle of Form frm_kanot_2", [&] {
         const std::string heat = recording_.Heat_ID(1);
+        if (!print_.Target_Takes_Jobs()) return;
         print_.Print_Preview_Window().Cls();
         print_.Begin_Print_Job(main_window_.Current_Event_Name() + " Heat " + heat + " Single");
         Print_Surface& target = print_.Current_Print_Target();

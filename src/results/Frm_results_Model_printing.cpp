@@ -29,7 +29,7 @@ void Frm_results_Model::item_print_series_Click() { Handle_Print_Series(); }
 
 void Frm_results_Model::item_printer_test_Click() {
     Print_Job job(print_);
-    if (Print_Static_Content()) job.Finish();
+    if (print_.Target_Takes_Jobs() && Print_Static_Content()) job.Finish();
 }
 
 bool Frm_results_Model::Check_File_Open() {
@@ -74,7 +74,7 @@ void Frm_results_Model::Print_Results(bool With_Series) {
         const std::string heat = recording_.Heat_ID(1);
         const std::string job_word = With_Series ? "Series" : "Results";
         print_.Begin_Print_Job(main_window_.Current_Event_Name() + " Heat: " + heat + " " + job_word);
-        if (!Print_Static_Content()) return;
+        if (!print_.Target_Takes_Jobs() || !Print_Static_Content()) return;
         Trace_Line("*Print_Results " + std::to_string(CInt(print_.Print_Margin_Left)) + "," +
                    std::to_string(CInt(print_.Print_Margin_Right)) + "," + std::to_string(CInt(print_.Print_Margin_Top)) +
                    "," + std::to_string(CInt(print_.Print_Margin_Bottom)));

@@ -14,10 +14,11 @@ namespace kv {
 
 bool Print_On_Target(Print_State& print, const std::function<void(Twips_Canvas&)>& draw) {
     print.Handle_Preview();
-    if (!print.Print_Preview && (print.Printer_Count <= 0 || platform::printers().count() <= 0)) {
+    if (!print.Print_Preview && (print.Printer_Count <= 0 || platform::printers().printable_count() <= 0)) {
         MsgBox("No printer availible");
         return false;
     }
+    if (!print.Target_Takes_Jobs()) return false;
     // A job that fails on the way is thrown away, not left for the next one to send.
     Print_Job job(print);
     // A page begins to print at the printed frame's top left corner, whatever an earlier job

@@ -14,8 +14,10 @@ class Twips_Canvas;
 struct Print_State;
 
 // Points the print target at the surface Print_Preview names, has `draw` draw the job on it (the
-// position at the printed frame's top left corner) and ends the job (Printer_End). When the jobs go to the printer and there is none, says "No printer
-// availible" and draws nothing; false then. Failures while drawing pass to the caller.
+// position at the printed frame's top left corner) and ends the job (Printer_End). When the jobs
+// go to the printer and there is none, says "No printer availible"; when its queue does not take
+// jobs or is stopped, says so; both draw nothing and give false. Failures while drawing pass to
+// the caller.
 bool Print_On_Target(Print_State& print, const std::function<void(Twips_Canvas&)>& draw);
 
 // `text` at the canvas's current position in its current font, one print line per line of the

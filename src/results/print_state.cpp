@@ -17,7 +17,9 @@ namespace kv {
 void Print_State::Get_Printer_Page_Size() {
     // A printer that cannot be asked is no reason to bother the operator: the page is A4.
     try {
-        Printer_Count = CInt(platform::printers().count());
+        // The program prints to the default printer only: printers without a default one (or
+        // with a default that names no printer) are as good as none.
+        Printer_Count = CInt(platform::printers().printable_count());
         if (Printer_Count <= 0) {
             Page_Width = Default_Page_Width;
             Page_Height = Default_Page_Height;

@@ -35,6 +35,7 @@ struct Print_State {
     // Jobs are drawn on the preview page and shown in the print preview window (the default),
     // else they go to the printer.
     bool Print_Preview = true;
+    // The printers the jobs can go to: none while no printer is the default.
     int16_t Printer_Count = 0;
     int16_t Page_Width = Default_Page_Width;
     int16_t Page_Height = Default_Page_Height;
@@ -53,7 +54,8 @@ struct Print_State {
     bool Event_Logo_Loaded = false;
 
     // ---- The printer and the page (print_state.cpp) ----
-    // Printer_Count and the default printer's page size; the A4 size when there is no printer or
+    // Printer_Count (0 while no printer is the default) and the default printer's page size; the
+    // A4 size when there is no printer or
     // its page cannot be read or does not fit 16 bits. Never fails.
     void Get_Printer_Page_Size();
     // The margins from the page size: 5 % and 95 % of the width, 2 % and 95 % of the height.
@@ -74,6 +76,9 @@ struct Print_State {
     Printer_Option_State Printer_Option() const;
     // The print preview window, loaded for the current page size when it is not loaded.
     Form_LCS_preview& Print_Preview_Window() const;
+    // Before a job draws anything: true unless it goes to the printer and the printer's queue does
+    // not accept jobs or is stopped (the operator is told, and nothing is to be drawn).
+    bool Target_Takes_Jobs() const;
     // Print_Target, or error 91 when none was chosen yet.
     Print_Surface& Current_Print_Target() const;
     // Finishes the current job. Preview: the drawn page is shown in the print preview window,

@@ -5,6 +5,7 @@
 #include "results/print_picture.h"
 #include "results/print_state.h"
 #include "support/errors.h"
+#include "support/printer_queue.h"
 
 #include <QCoreApplication>
 #include <QPageLayout>
@@ -129,7 +130,7 @@ Twips_Canvas& Printer_Page::Canvas() {
 
 void Printer_Page::End_Document() {
     if (!painter_) {
-        if (platform::printers().count() <= 0) Raise(errPrinter, "Printer error");
+        if (platform::printers().printable_count() <= 0) Raise(errPrinter, "Printer error");
         Release();
         return;
     }
@@ -150,7 +151,8 @@ void Printer_Page::End_Document() {
     out.setRenderHint(QPainter::SmoothPixmapTransform);
     out.scale(device.resolution() / Twips_Per_Inch, device.resolution() / Twips_Per_Inch);
     Play_Picture(out, *page_);
-    if (!out.end()) Raise(errPrinter, "Printer error");
+    // A job the queue did not take has been said; nothing of it is kept.
+    Hand_Job_To_Printer_Queue(out);
 }
 
 void Printer_Page::Abort_Document() { Release(); }

@@ -82,8 +82,8 @@ public:
     Twips_Canvas& Canvas() override;
 
     bool Document_Open() const { return painter_ != nullptr; }
-    // Ends the document, which sends it to the printer; the next drawing starts a new one.
-    // Error 482 when there is no printer or it does not take the document.
+    // Ends the document, which sends it to the printer's queue; the next drawing starts a new one.
+    // Error 482 when there is no printer; a queue that does not take the job is said.
     void End_Document();
     // Throws the document away unprinted and lets go of the printer.
     void Abort_Document();

@@ -6,6 +6,7 @@
 #include "results/print_surface.h"
 #include "support/Form_LCS_preview.h"
 #include "support/errors.h"
+#include "support/printer_queue.h"
 #include "support/globals.h"
 
 namespace kv {
@@ -68,6 +69,11 @@ Printer_Option_State Print_State::Printer_Option() const {
 }
 
 Form_LCS_preview& Print_State::Print_Preview_Window() const { return Form_LCS_preview::instance(Page_Width, Page_Height); }
+
+bool Print_State::Target_Takes_Jobs() const {
+    if (Print_Target == nullptr || !Print_Target->Is_Printer()) return true;
+    return Printer_Queue_Takes_Jobs();
+}
 
 Print_Surface& Print_State::Current_Print_Target() const {
     if (Print_Target == nullptr) Raise(errObjectNotSet);

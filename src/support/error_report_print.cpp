@@ -5,6 +5,7 @@
 #include "platform/printers.h"
 #include "support/error_report.h"
 #include "support/errors.h"
+#include "support/printer_queue.h"
 #include "support/globals.h"
 #include "support/twips_canvas.h"
 
@@ -18,10 +19,11 @@ constexpr const char* CRLF = "\r\n";
 }  // namespace
 
 bool Print_Error_Report(const std::string& report) {
-    if (platform::printers().count() == 0) {
+    if (platform::printers().printable_count() == 0) {
         MsgBox("No printer availible");
         return false;
     }
+    if (!Printer_Queue_Takes_Jobs()) return false;
     bool printed = false;
     const auto print = [&] {
         auto printer = platform::printers().make_default_printer();
@@ -49,8 +51,7 @@ bool Print_Error_Report(const std::string& report) {
         page.Print(Support_Mail_Address() + CRLF);
         page.Print("3 Call");
         page.Print(Support_Phone_Text());
-        if (!painter.end()) Raise(68);
-        printed = true;
+        printed = Hand_Job_To_Printer_Queue(painter);
     };
     boxed([](const RuntimeError&) { return std::string("Printer error"); }, print, Arming::WhenTrapping);
     return printed;

@@ -5,7 +5,8 @@
 
 namespace kv {
 
-// Prints the report on the default printer; false when there is no printer.
+// Prints the report on the default printer; false when nothing was printed (no printer, or its
+// queue did not take the job: the operator was told).
 bool Print_Error_Report(const std::string& report);
 
 }  // namespace kv

@@ -14,11 +14,12 @@ namespace {
 
 using QtDialogsTest = KvTest;
 
-// A box that gives no title shows the application title, the program's own value (a print job
-// names itself there), and the window system gets that caption as it is.
-TEST_F(QtDialogsTest, ABoxWithoutATitleShowsTheApplicationTitleAsItsCaption) {
-    for (const std::string title : {"Kelvaron", " Heat: 12 Results"}) {
-        if (title != "Kelvaron") platform::set_application_title(title);
+// A box that gives no title shows the program's title, and the window system gets that caption
+// as it is; a print job's title (the application title while the job runs, and after a preview
+// job) names the job only.
+TEST_F(QtDialogsTest, ABoxWithoutATitleShowsTheProgramsTitleAsItsCaptionWhateverAJobIsCalled) {
+    for (const std::string job_title : {"", " Heat: 12 Results"}) {
+        if (!job_title.empty()) platform::set_application_title(job_title);
         std::string shown;
         QTimer::singleShot(0, [&] {
             QWidget* box = QApplication::activeModalWidget();
@@ -27,7 +28,7 @@ TEST_F(QtDialogsTest, ABoxWithoutATitleShowsTheApplicationTitleAsItsCaption) {
             box->close();
         });
         EXPECT_EQ(platform::Qt_Dialogs().message({"Printer error", "", platform::vbOKOnly}), platform::vbOK);
-        EXPECT_EQ(shown, title);
+        EXPECT_EQ(shown, "Kelvaron");
     }
 }
 

@@ -1,13 +1,19 @@
 // The converter of older vdv recordings into qd2 recordings: the new file against its source,
 // and what it does about an existing qd2, a file it cannot create and a record of too many lanes.
 #include "recording/cls_AVI_handler.h"
+#include "recording/rewrite_journal.h"
 #include "recording/vdv_converter.h"
+#include "platform/file_writes.h"
+#include "platform/seam.h"
 #include "support/errors.h"
 
 #include "old_vdv_files.h"
 #include "recording_writer_files.h"
 
+#include <cerrno>
 #include <filesystem>
+#include <gmock/gmock.h>
+#include <limits>
 
 namespace kv::test {
 namespace {
@@ -215,6 +221,63 @@ TEST_F(ConverterTest, FileWithoutFramesKeepsWhatTheWritingMembersStored) {
     EXPECT_EQ(reader.Heat_ID(1), "h99");
     EXPECT_EQ(reader.Lane_count(), 6);
     EXPECT_EQ(reader.LaneX(1), 0) << "set after the last write, and nothing writes at the close";
+}
+
+// Whichever write the disk has no room for, the conversion either completes (every frame and the
+// header, counted) or leaves no new file, says that it failed and why, and counts nothing; the
+// vdv file stays as it was.
+TEST_F(ConverterTest, AConversionThatCannotWriteEverythingLeavesNoFileAndSaysWhy) {
+    Old_VDV_Plan plan;
+    plan.frames = 2;
+    const std::string source = old_file("full.vdv", plan);
+    const std::string source_bytes = Read_File_Bytes(source);
+    const std::string target = temp_path("full.qd2");
+    int64_t writes = 0;
+    {
+        platform::FailingFileWrites counting(std::numeric_limits<int64_t>::max());
+        platform::ScopedSeam<platform::FileWrites> seam(&counting);
+        convert(source, 2);
+        writes = counting.calls();
+    }
+    ASSERT_GT(writes, 2);
+    dialogs.clear();
+    std::vector<std::string> failures;
+    for (int64_t n = 1; n <= writes; ++n) {
+        SCOPED_TRACE("full from write " + std::to_string(n));
+        std::filesystem::remove(target);
+        // A complete rewrite whose journal could not be removed leaves it; it is no concern here.
+        std::filesystem::remove(Rewrite_Journal_Path(target));
+        platform::FailingFileWrites full(n, ENOSPC, platform::FailingFileWrites::Mode::Fail, true);
+        platform::ScopedSeam<platform::FileWrites> seam(&full);
+        dialogs.answer_open_file(source);
+        VDV_Converter(open_recording).item_convert_Click();
+        take_error_reports();
+        std::vector<std::string> said;
+        for (const auto& prompt : dialogs.log())
+            if (prompt.kind == platform::ScriptedDialogs::Kind::Message) said.push_back(prompt.text);
+        dialogs.clear();
+        ASSERT_EQ(said.size(), 1u) << ::testing::PrintToString(said);
+        EXPECT_EQ(Read_File_Bytes(source), source_bytes);
+        if (said[0] == "2 frames converted!") {
+            cls_AVI_handler reader;
+            ASSERT_TRUE(reader.Open_File(target));
+            EXPECT_EQ(reader.num_frames(), 2);
+            EXPECT_EQ(reader.Heat_ID(1), "h99");
+            EXPECT_EQ(reader.Event_name(), "Old regatta");
+            continue;
+        }
+        failures.push_back(said[0]);
+        EXPECT_EQ(said[0].rfind("Converting " + source + " failed: ", 0), 0u) << said[0];
+        EXPECT_NE(said[0].find(target + " was removed. " + source + " is unchanged."), std::string::npos) << said[0];
+        EXPECT_FALSE(std::filesystem::exists(target));
+        EXPECT_FALSE(std::filesystem::exists(Rewrite_Journal_Path(target)));
+    }
+    // Why: the frame and the system's reason, or the header.
+    using ::testing::Contains;
+    using ::testing::HasSubstr;
+    EXPECT_THAT(failures, Contains(HasSubstr("failed: frame 1 could not be written (Disk full). No recording was made")));
+    EXPECT_THAT(failures, Contains(HasSubstr("failed: frame 2 could not be written (Disk full).")));
+    EXPECT_THAT(failures, Contains(HasSubstr("failed: the header of the new recording could not be written.")));
 }
 
 TEST_F(ConverterTest, RecordLengthBelowZeroIsReported) {

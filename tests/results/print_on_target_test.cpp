@@ -10,6 +10,8 @@
 #include "print_test_fixture.h"
 
 #include <QPainter>
+#include <filesystem>
+#include <optional>
 #include <gmock/gmock.h>
 
 namespace kv::test {
@@ -75,6 +77,48 @@ TEST_F(PrintOnTargetTest, APrinterThatWentAwaySinceTheStartIsSaidToo) {
     printers.set_printers({});
     dialogs.answer_message("No printer availible", platform::vbOK);
     EXPECT_FALSE(Print_On_Target(print, [](Twips_Canvas&) {}));
+}
+
+// The small printouts (the printer tests, the file properties, the about box) ask the queue too:
+// one that takes no jobs is said before anything is drawn; a job it did not take is said after.
+TEST_F(PrintOnTargetTest, APrinterQueueThatTakesNoJobOrDidNotTakeThisOneIsSaid) {
+    struct Queue_Case {
+        platform::Queue_State state;
+        std::optional<std::string> refusal;
+        std::string message;
+        bool drawn;
+    };
+    const Queue_Case cases[] = {
+        {{false, false, "Rejecting Jobs"}, {}, "The printer \"Office\" does not accept jobs: Rejecting Jobs. Nothing was printed.", false},
+        {{true, true, "Paused"}, {}, "The printer \"Office\" is stopped: Paused. Nothing was printed.", false},
+        {{}, "Destination \"Office\" is not accepting jobs.",
+         "The printer \"Office\" did not take the print job: Destination \"Office\" is not accepting jobs. Nothing "
+         "was printed.",
+         true},
+    };
+    for (const Queue_Case& queue : cases) {
+        SCOPED_TRACE(queue.message);
+        platform::FakePrinters office(temp_path(""));
+        platform::ScopedSeam<platform::Printers> seam(&office);
+        office.set_printers({"Office"});
+        office.set_queue_state("Office", queue.state);
+        if (queue.refusal) office.refuse_jobs(*queue.refusal);
+        print.Get_Printer_Page_Size();
+        print.Opt_printer_Click(1);
+        dialogs.answer_message(queue.message, platform::vbOK);
+        bool drawn = false;
+        EXPECT_EQ(Print_On_Target(print,
+                                  [&](Twips_Canvas& page) {
+                                      page.Print("Testing A,B,C");
+                                      drawn = true;
+                                  }),
+                  queue.drawn);
+        EXPECT_EQ(drawn, queue.drawn);
+        EXPECT_TRUE(dialogs.unanswered().empty());
+        EXPECT_FALSE(The_Printer().Document_Open());
+        for (const std::string& job : office.jobs()) EXPECT_FALSE(std::filesystem::exists(job));
+        EXPECT_TRUE(take_error_reports().empty());
+    }
 }
 
 TEST_F(PrintOnTargetTest, TextLinesAllStartAtTheSameLeftEdge) {

@@ -10,6 +10,7 @@
 #include "print_test_fixture.h"
 
 #include <QPageSize>
+#include <QPainter>
 #include <QPrinter>
 
 namespace kv::test {
@@ -28,6 +29,11 @@ public:
         printer->setPageSize(paper_);
         printer->setPageOrientation(orientation_);
         return printer;
+    }
+    platform::Queue_State queue_state(const std::string&) override { return {}; }
+    std::optional<std::string> end_job(QPainter& painter) override {
+        if (painter.end()) return std::nullopt;
+        return std::string("not taken");
     }
 
 private:

@@ -70,6 +70,27 @@ TEST_F(PrintTargetTest, ThePrinterOptionNamesTheDefaultPrinterOrIsDisabled) {
     EXPECT_FALSE(option.select_preview);
 }
 
+// The program prints to the default printer only: printers without a default one, or with a
+// default that names no printer, leave nothing to print to.
+TEST_F(PrintTargetTest, PrintersWithoutADefaultOneAreAsGoodAsNone) {
+    for (const std::string no_default : {"", "Removed queue"}) {
+        SCOPED_TRACE("default printer \"" + no_default + "\"");
+        printers.set_printers({"Office printer", "Other"});
+        printers.set_default_printer(no_default);
+        print.Get_Printer_Page_Size();
+        EXPECT_EQ(print.Printer_Count, 0);
+        EXPECT_EQ(print.Page_Width, Default_Page_Width);
+        EXPECT_EQ(print.Page_Height, Default_Page_Height);
+        const Printer_Option_State option = print.Printer_Option();
+        EXPECT_EQ(option.caption, "No printer");
+        EXPECT_FALSE(option.enabled);
+        EXPECT_TRUE(option.select_preview);
+        print.Handle_Preview();
+        print.Opt_printer_Click(1);
+        EXPECT_EQ(print.Print_Target, &Preview_Picture());
+    }
+}
+
 TEST_F(PrintTargetTest, APreviewJobShowsThePageScaledAndEmptiesThePreviewPage) {
     print.Get_Printer_Page_Size();
     Form_LCS_preview& window = print.Print_Preview_Window();  // loaded hidden at start-up

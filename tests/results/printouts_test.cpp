@@ -372,6 +372,67 @@ TEST_F(PrintoutsTest, APrinterErrorAtThePageFrameStopsTheListAndTheJob) {
     EXPECT_TRUE(take_error_reports().empty());
 }
 
+// Before any printout draws for the printer, its queue is asked: one that does not accept jobs or
+// is stopped is said, naming the printer and the queue's reason, and nothing is drawn (the window
+// keeps its field), nothing reaches the printer and the title is the program's again.
+TEST_F(PrintoutsTest, APrinterQueueThatTakesNoJobsIsSaidBeforeAnyPrintoutDraws) {
+    struct Queue_Case {
+        platform::Queue_State state;
+        std::string message;
+    };
+    const Queue_Case queues[] = {
+        {{false, false, "Paper tray being refilled"},
+         "The printer \"Office PDF\" does not accept jobs: Paper tray being refilled. Nothing was printed."},
+        {{true, true, "Toner empty"}, "The printer \"Office PDF\" is stopped: Toner empty. Nothing was printed."},
+        {{false, true, ""}, "The printer \"Office PDF\" does not accept jobs. Nothing was printed."},
+    };
+    const std::pair<const char*, void (Frm_results_Model::*)()> printouts[] = {
+        {"Print results", &Frm_results_Model::item_print_results_Click},
+        {"Print single picture", &Frm_results_Model::item_print_Click},
+        {"Print picture series", &Frm_results_Model::item_print_series_Click},
+        {"Printer test", &Frm_results_Model::item_printer_test_Click},
+    };
+    open_heat();
+    use_pdf_printer();
+    set_places({21, 20});
+    for (const Queue_Case& queue : queues) {
+        printers.set_queue_state("Office PDF", queue.state);
+        for (const auto& [name, printout] : printouts) {
+            SCOPED_TRACE(std::string(name) + ": " + queue.message);
+            main_calls.clear();
+            dialogs.answer_message(queue.message, platform::vbOK);
+            (model().*printout)();
+            EXPECT_TRUE(dialogs.unanswered().empty());
+            EXPECT_TRUE(dialogs.unexpected().empty());
+            EXPECT_TRUE(main_calls.empty());
+            EXPECT_FALSE(The_Printer().Document_Open());
+            for (const std::string& job : printers.jobs()) EXPECT_FALSE(QFile::exists(QString::fromStdString(job)));
+            EXPECT_EQ(platform::application_title(), "Kelvaron");
+            EXPECT_TRUE(take_error_reports().empty());
+        }
+    }
+    // A queue that takes jobs again gets them.
+    printers.set_queue_state("Office PDF", {});
+    model().item_print_results_Click();
+    EXPECT_TRUE(Has_Line(Pdf_Text_Lines(last_pdf()), "Results for Heat: 12"));
+}
+
+// Qt's print engine says nothing when the queue refuses the job it hands over: the queue's answer
+// is asked for and a refusal said; no page stays for the next job.
+TEST_F(PrintoutsTest, AJobThePrinterQueueDidNotTakeIsSaid) {
+    open_heat();
+    use_pdf_printer();
+    printers.refuse_jobs("Destination \"Office PDF\" is not accepting jobs.");
+    dialogs.answer_message("The printer \"Office PDF\" did not take the print job: Destination \"Office PDF\" is not "
+                           "accepting jobs. Nothing was printed.",
+                           platform::vbOK);
+    model().item_print_results_Click();
+    EXPECT_TRUE(dialogs.unanswered().empty());
+    EXPECT_FALSE(The_Printer().Document_Open());
+    for (const std::string& job : printers.jobs()) EXPECT_FALSE(QFile::exists(QString::fromStdString(job)));
+    EXPECT_TRUE(take_error_reports().empty());
+}
+
 TEST_F(PrintoutsTest, ThePrinterTestPrintsThePageFrameOnly) {
     open_heat();
     use_pdf_printer();

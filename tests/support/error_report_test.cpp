@@ -103,6 +103,22 @@ TEST_F(ErrorReportTest, PrintingNeedsAPrinter) {
     EXPECT_GT(std::filesystem::file_size(printers.jobs()[0]), 500u);
 }
 
+TEST_F(ErrorReportTest, APrinterQueueThatTakesNoJobsOrRefusedThisOneIsSaid) {
+    printers.set_printers({"Office"});
+    printers.set_queue_state("Office", {false, false, "Rejecting Jobs"});
+    dialogs.answer_message("The printer \"Office\" does not accept jobs: Rejecting Jobs. Nothing was printed.",
+                           platform::vbOK);
+    EXPECT_FALSE(Print_Error_Report("report"));
+
+    printers.set_queue_state("Office", {});
+    printers.refuse_jobs("No such printer");
+    dialogs.answer_message("The printer \"Office\" did not take the print job: No such printer. Nothing was printed.",
+                           platform::vbOK);
+    EXPECT_FALSE(Print_Error_Report("report"));
+    EXPECT_TRUE(dialogs.unanswered().empty());
+    for (const std::string& job : printers.jobs()) EXPECT_FALSE(std::filesystem::exists(job));
+}
+
 class ErrorFormTest : public ErrorReportTest {
 protected:
     void SetUp() override {
