@@ -155,8 +155,10 @@ private:
     Marathon_Time_Entry_Window& time_entry_;
     int16_t last_Selected_Heat_ = 0;
     std::unique_ptr<Loaded_Form_Registration> registration_;
-    // The last save of the heat file failed and was reported.
+    // The last save of the heat file failed and was reported: failing edits are said once, until
+    // a save succeeds again (every keystroke in a start box saves).
     bool save_failure_told_ = false;
+    // The rows are being filled from the heat file's document: nothing of theirs to save.
     bool showing_stored_file_ = false;
 };
 

@@ -12,6 +12,7 @@
 #include "support/trace.h"
 
 #include <functional>
+#include <utility>
 
 namespace kv {
 
@@ -72,6 +73,8 @@ void Form_Kelvaron_marathon_Model::Create_Marathon_file() {
         Create_Kelvaron_Marathon_File();
         Marathon_File_Present = true;
         Marathon_Doc.Set_Event_Name(window_.Text("Text_racename"));
+        // A command of the operator's: its failure is said even while failing edits are not.
+        save_failure_told_ = false;
         // Not saved: the table shows the heat file as it was, or none.
         if (!Save_Marathon_File()) return;
         Load_Marathon_file();
@@ -111,14 +114,7 @@ void Form_Kelvaron_marathon_Model::Show_Stored_Heat_File() {
         return;
     }
     Load_Marathon_file();
-    showing_stored_file_ = true;
-    try {
-        Load_Form_Data();
-    } catch (...) {
-        showing_stored_file_ = false;
-        throw;
-    }
-    showing_stored_file_ = false;
+    Load_Form_Data();
 }
 
 void Form_Kelvaron_marathon_Model::Load_Marathon_file() {
@@ -148,6 +144,13 @@ void Form_Kelvaron_marathon_Model::Fill_Box(Heat_Column column, int16_t row) {
 
 void Form_Kelvaron_marathon_Model::Load_Form_Data() {
     if (!Marathon_File_Present) return;
+    // The rows take the document as the file holds it: the change handlers the filling runs have
+    // nothing to save, so showing the heat file never writes it (nor fails on a full disk).
+    struct Filling {
+        bool& flag;
+        const bool before;
+        ~Filling() { flag = before; }
+    } filling{showing_stored_file_, std::exchange(showing_stored_file_, true)};
     for (int16_t row = 0; row < window_.Row_Count(); ++row) {
         Skip_On_Failure([&] { Fill_Box(Heat_Column::Name, row); });
         Skip_On_Failure([&] { Fill_Box(Heat_Column::Number, row); });

@@ -2,6 +2,8 @@
 
 #include "support/time_helpers.h"
 
+#include <algorithm>
+
 namespace kv {
 
 namespace {
@@ -24,6 +26,13 @@ std::string Row_List(const std::vector<int16_t>& rows) {
         list += std::to_string(int32_t{rows[index]} + 1);
     }
     return list;
+}
+
+// The field's time of day with its hours: the time entry leaves out an hour of 0 (00:05:00,07
+// shows as 05:00,07), which a message naming the time of day must not.
+std::string Time_Of_Day_With_Hours(const std::string& shown) {
+    const std::string text = Without_Blanks_Around(shown);
+    return std::count(text.begin(), text.end(), ':') == 1 ? "00:" + text : text;
 }
 
 }  // namespace
@@ -50,7 +59,7 @@ std::string Entry_Refusal(const Shown_Marathon_Entry& entry) {
         return "The field shown has no time of day, so heat " + heat + " has no elapsed time in it.";
     }
     if (entry.elapsed.front() == '-')
-        return "The field shown (" + Without_Blanks_Around(entry.heat_time) + ") is before the start of heat " + heat +
+        return "The field shown (" + Time_Of_Day_With_Hours(entry.heat_time) + ") is before the start of heat " + heat +
                " (" + Without_Blanks_Around(entry.start_time) +
                ")! Click the competitor's heat in the heat table, or mend the heat's start time.";
     return {};

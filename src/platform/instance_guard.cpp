@@ -7,6 +7,7 @@
 #include <QLockFile>
 #include <cerrno>
 #include <fcntl.h>
+#include <filesystem>
 #include <string>
 #include <sys/file.h>
 #include <unistd.h>
@@ -36,7 +37,14 @@ bool LockFileInstanceGuard::claim_data_folder(const std::string& folder) {
     if (folder_fd_ >= 0) return true;
     // The lock belongs to the folder, not to the path: another path to it (a link, another
     // mount of it) meets the same lock.
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) {
+        // A folder not there yet is made now: the program makes its data folder in it later,
+        // and a second program started then must meet the claim of this one.
+        std::error_code ignored;
+        std::filesystem::create_directories(folder, ignored);
+        fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    }
     if (fd < 0) return true;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;

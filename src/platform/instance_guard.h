@@ -16,8 +16,8 @@ public:
     virtual bool claim_single_instance() = 0;
     // True when no other running instance has claimed the folder `folder` (the one that holds
     // the program's data files), whatever path it was reached by; the claim holds until the
-    // program ends. A folder that is missing, or on a file system that cannot lock, is not
-    // refused.
+    // program ends. A missing folder is made and claimed; one that cannot be made or opened,
+    // or is on a file system that cannot lock, is not refused.
     virtual bool claim_data_folder(const std::string& folder) = 0;
 
     static InstanceGuard& real();

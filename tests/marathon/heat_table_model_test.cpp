@@ -211,13 +211,17 @@ TEST_F(HeatTableTest, EveryCharacterOfAStartTimeIsWrittenIntoTheHeatFile) {
 
 // Every keystroke in a start box saves the heat file: on a full disk the first failure is said
 // and the rest are not, the file stays as it was, the rows show what it holds and take input,
-// and once there is room the next keystroke is saved.
+// and once there is room the next keystroke is saved. Showing the heat file writes nothing, so
+// it has nothing to refuse, and a command's failing save is said even after the edits' was.
 TEST_F(HeatTableTest, OnAFullDiskAHeatFileSaveSaysSoOnceAndTheTableGoesOnFromTheFile) {
-    load_with_heat_file();
+    write_heat_file();
     const std::string kept = Read_File_Bytes(heat_file());
     {
         platform::FailingFileWrites full_disk(1, ENOSPC, platform::FailingFileWrites::Mode::Fail, true);
         platform::ScopedSeam<platform::FileWrites> seam(&full_disk);
+        model->Form_Load();
+        EXPECT_EQ(view.rows[1].name, "C1 Women");
+        EXPECT_THAT(take_error_reports(), IsEmpty()) << "filling the rows from the file saves nothing";
         for (const std::string typed : {"10:00:001", "10:00:0012"}) {
             view.rows[0].start = typed;
             model->Text_start_Change(0);
@@ -232,6 +236,12 @@ TEST_F(HeatTableTest, OnAFullDiskAHeatFileSaveSaysSoOnceAndTheTableGoesOnFromThe
         EXPECT_EQ(Read_File_Bytes(heat_file()), kept);
         EXPECT_TRUE(model->Marathon_File_Present);
         EXPECT_EQ(model->Marathon_Doc.Heat_Text(1, "heat_start"), "10:00:00");
+
+        dialogs.answer_message("A marathon file exists already.*", platform::vbYes);
+        model->item_create_marathon_file_Click();
+        EXPECT_THAT(take_error_reports(), ElementsAre(HasSubstr("61, Disk full")));
+        EXPECT_EQ(Read_File_Bytes(heat_file()), kept);
+        EXPECT_EQ(view.rows[1].name, "C1 Women");
     }
     view.rows[0].start = "10:00:05";
     model->Text_start_Change(0);

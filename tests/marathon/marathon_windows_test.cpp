@@ -578,7 +578,7 @@ TEST_F(MarathonWindowsTest, ElapsedTimesGoRoundAtMidnightAndAFieldBeforeTheStart
     Frm_Kelvaron_Marathon_settime& settime = program->marathon.Settime;
     show_field(1);
     ASSERT_EQ(text(settime.Label_heattime), " 05:00,00");
-    const std::string before = "The field shown (05:00,00) is before the start of heat 7 (%)! Click the competitor's "
+    const std::string before = "The field shown (00:05:00,00) is before the start of heat 7 (%)! Click the competitor's "
                                "heat in the heat table, or mend the heat's start time.";
     const struct {
         const char* start;

@@ -32,7 +32,12 @@ TEST(LockFileInstanceGuard, ADataFolderIsClaimedOnceByWhateverPathItIsReached) {
     EXPECT_TRUE(second.claim_single_instance());
     EXPECT_FALSE(second.claim_data_folder(data));
     EXPECT_FALSE(second.claim_data_folder(folder.filePath("link").toStdString()));
-    EXPECT_TRUE(second.claim_data_folder(folder.filePath("missing").toStdString())) << "nothing there to share";
+    // A folder not there yet at the first program's start is made and claimed by it.
+    const std::string missing = folder.filePath("missing/root").toStdString();
+    EXPECT_TRUE(second.claim_data_folder(missing));
+    EXPECT_TRUE(std::filesystem::is_directory(missing));
+    LockFileInstanceGuard fourth(folder.filePath("run4.lock").toStdString());
+    EXPECT_FALSE(fourth.claim_data_folder(missing));
     first.reset();
     LockFileInstanceGuard third(folder.filePath("run3.lock").toStdString());
     EXPECT_TRUE(third.claim_data_folder(data)) << "the first program has ended";
